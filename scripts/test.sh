@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds everything and runs every check: formatting, the debug test suite,
+# the content checker, the sanitizer build with a headless game run, clang-tidy.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+
+echo "== clang-format"
+mapfile -t sources < <(git ls-files '*.cpp' '*.hpp')
+clang-format --dry-run -Werror "${sources[@]}"
+
+echo "== debug build and tests"
+cmake --preset debug >/dev/null
+cmake --build --preset debug
+ctest --preset debug
+
+echo "== sanitizer build, tests and a headless game"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize
+ctest --preset sanitize
+sandir=$(mktemp -d)
+trap 'rm -rf "$sandir"' EXIT
+build/sanitize/delve --headless --seconds 600 --seed 7 --data-dir "$sandir" --report >/dev/null
+
+echo "== clang-tidy"
+mapfile -t tidy_sources < <(git ls-files 'src/*.cpp' 'tools/*.cpp')
+run-clang-tidy -quiet -p build/debug -j "$(nproc)" "${tidy_sources[@]}" >/tmp/delve-tidy.log 2>&1 || {
+  grep -E "error:|warning:" /tmp/delve-tidy.log | sort -u | head -50
+  echo "clang-tidy found problems"
+  exit 1
+}
+echo "all checks passed"

@@ -1,0 +1,6 @@
+#include <iostream>
+
+int main() {
+    std::cout << "delve " << DELVE_VERSION << "\n";
+    return 0;
+}
