@@ -40,17 +40,34 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 bool Collider2D::inWorld() const {
-    return fixture_ != nullptr && fixture_->GetBody()->IsEnabled();
+    return wanted_ && fixture_ != nullptr && fixture_->GetBody()->IsEnabled();
 }
 
 void Collider2D::OnEnable() {
     wanted_ = true;
-    attach();
+    if (fixture_ == nullptr) {
+        attach();
+    } else if (ownBody_ != nullptr) {
+        const Vec2 position = transform().position().xy();
+        const float rotation = transform().rotation();
+        ownBody_->SetTransform(toB2(position), toRadians(rotation));
+        ownLink_.syncedPosition = position;
+        ownLink_.syncedRotation = rotation;
+        ownBody_->SetEnabled(true);
+    }
 }
 
 void Collider2D::OnDisable() {
     wanted_ = false;
-    detach();
+    if (gameObject().activeInHierarchy()) {
+        // Only this component was switched off: the shape goes.
+        detach();
+        return;
+    }
+    // The object went inactive (a pooled object going back, say): the shape stays on
+    // its body, which leaves the world until the object is back.
+    leaveWorld();
+    if (ownBody_ != nullptr) ownBody_->SetEnabled(false);
 }
 
 void Collider2D::OnDestroy() {
@@ -73,7 +90,7 @@ void Collider2D::attach() {
     world_ = &scene().system<PhysicsWorld>();
     PhysicsWorld::Impl& impl = world_->impl();
     if (id_ == 0) id_ = impl.nextColliderId++;
-    layer_ = gameObject().layer;
+    layer_ = LayerMatrix::index(gameObject().layer);
     const Vec3 scale = transform().lossyScale();
     scale_ = {scale.x, scale.y};
 
@@ -123,8 +140,8 @@ void Collider2D::dropFixture() {
 
 void Collider2D::followObject() {
     if (fixture_ == nullptr) return;
-    if (gameObject().layer != layer_) {
-        layer_ = gameObject().layer;
+    if (const int layer = LayerMatrix::index(gameObject().layer); layer != layer_) {
+        layer_ = layer;
         fixture_->Refilter();
     }
     const Vec3 scale = transform().lossyScale();

@@ -60,7 +60,7 @@ class LayerMatrix {
         partners_[index(a)] = on ? (partners_[index(a)] | bitB) : (partners_[index(a)] & ~bitB);
         partners_[index(b)] = on ? (partners_[index(b)] | bitA) : (partners_[index(b)] & ~bitA);
     }
-    // Layers outside 0..31 count as layer 0.
+    // Layers outside 0..31 count as layer 0, for contacts and casts alike.
     static int index(int layer) { return (layer >= 0 && layer < kLayerCount) ? layer : 0; }
 
   private:

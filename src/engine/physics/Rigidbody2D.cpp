@@ -58,7 +58,8 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
-    if (type_ == RigidbodyType2D::Static) return;
+    // Box2D would still turn a body of fixed rotation that is given a spin.
+    if (type_ == RigidbodyType2D::Static || freezeRotation_) return;
     angularVelocity_ = degreesPerSecond;
     if (body_ != nullptr) body_->SetAngularVelocity(toRadians(degreesPerSecond));
 }
@@ -78,6 +79,7 @@ void Rigidbody2D::setMass(float mass) {
 
 void Rigidbody2D::setFreezeRotation(bool freeze) {
     freezeRotation_ = freeze;
+    if (freeze) angularVelocity_ = 0.0f;
     if (body_ == nullptr) return;
     // Box2D works the mass out again from the shapes here; put ours back.
     body_->SetFixedRotation(freeze);
@@ -116,10 +118,9 @@ void Rigidbody2D::OnEnable() {
     if (ensureBody() == nullptr) return;
     // Colliders that woke before this component made bodies of their own; bring them over.
     for (Collider2D* c : gameObject().GetComponents<Collider2D>()) {
-        if (c->ownBody_ != nullptr) {
-            c->detach();
-            c->attach();
-        }
+        if (c->ownBody_ == nullptr) continue;
+        c->detach();
+        if (c->wanted_) c->attach();
     }
     applyPresence();
 }
