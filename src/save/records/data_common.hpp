@@ -11,6 +11,9 @@ struct DataCommon {
     int bestFloor = 0;      // deepest floor reached; 1001 stands for beyond floor 1000
     bool bgmFlg = false;    // music on
     bool soundFlg = false;  // sound effects on
+
+    // Field-by-field equality.
+    bool operator==(const DataCommon&) const = default;
 };
 
 // Visits every stored field of a DataCommon in declared order as visit(name, field).

@@ -23,6 +23,9 @@ struct DataHero {
     std::optional<std::string> causeOfDeath;  // carried only; absent (null) in a new record
     bool bgmFlg = false;                      // carried only
     bool soundFlg = false;                    // carried only
+
+    // Field-by-field equality.
+    bool operator==(const DataHero&) const = default;
 };
 
 // Visits every stored field of a DataHero in declared order as visit(name, field).

@@ -70,6 +70,9 @@ struct ItemFields {
     int EquipFlg = 0;     // slot where it is worn, 0 none
     int ShortcutFlg = 0;  // shortcut slot, 0 none
     int ActiveFlg = 0;    // copied from the record, unused by the rules
+
+    // Field-by-field equality.
+    bool operator==(const ItemFields&) const = default;
 };
 
 // Visits every stored field of an ItemFields in declared order as visit(name, field).

@@ -13,6 +13,9 @@ struct itemSaveData {
     int itemLv = 0;   // its Lv
     int itemEqp = 0;  // its EquipFlg
     int itemSc = 0;   // its ShortcutFlg
+
+    // Field-by-field equality.
+    bool operator==(const itemSaveData&) const = default;
 };
 
 // Visits every stored field of an itemSaveData in declared order as visit(name, field).

@@ -22,6 +22,9 @@ struct otherSaveData {
     std::string causeOfDeath;  // always written as "none"; never read back
     bool bgmFlg = false;       // music on
     bool soundFlg = false;     // sound effects on
+
+    // Field-by-field equality.
+    bool operator==(const otherSaveData&) const = default;
 };
 
 // Visits every stored field of an otherSaveData in declared order as visit(name, field).
