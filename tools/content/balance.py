@@ -41,8 +41,8 @@ def level_def(lv):
 
 
 def par_level(f):
-    """The level a hero usually has on floor f when he walked there in one run."""
-    return max(1, int(round(4 + 0.75 * f)))
+    """The level a hero has on floor f a few floors after his restart floor."""
+    return max(1, int(round(2 + f ** 0.85)))
 
 
 # ---------------------------------------------------------------- equipment
@@ -105,12 +105,14 @@ def par_hero(f):
     """(attack, defence, hp) of the hero the floor is tuned against: his level on this
     floor plus a heavy sword and a shield of the tier for the floor, forged halfway."""
     lv = par_level(f)
+    # The first floors are tuned for a hero with nothing on; gear weighs in by floor 60.
+    w = min(1.0, max(0.0, (f - 5) / 55.0))
     t = tier_at(f, WEAPON_TIERS)
     lo, hi = weapon_atk("sword", t)
     forge = weapon_limit(t) // 2
-    atk = level_atk(lv) + SWING["sword"][0] * ((lo + hi) / 2 + forge)
+    atk = level_atk(lv) + w * SWING["sword"][0] * ((lo + hi) / 2 + forge)
     slo, shi = shield_def(tier_at(f, SHIELD_TIERS))
-    dfn = level_def(lv) + (slo + shi) / 2 + shield_limit(tier_at(f, SHIELD_TIERS)) // 2
+    dfn = level_def(lv) + w * ((slo + shi) / 2 + shield_limit(tier_at(f, SHIELD_TIERS)) // 2)
     return atk, dfn, level_hp(lv)
 
 
@@ -143,10 +145,9 @@ def enemy_stats(f, strength=1.0, toughness=1.0, atk_frq=2.0):
 
 
 def enemy_exp(f):
-    """Experience of a normal enemy on floor f: an area of floors about pays its levels."""
-    lv = par_level(f)
-    gain = level_exp(lv + 1) - level_exp(lv)
-    return max(1, int(round(gain / 4.0)))
+    """Experience of a normal enemy on floor f: a hero restarting there is back at the
+    floor's level after some fourteen kills."""
+    return max(1, int(round(level_exp(par_level(f)) / 14.0)))
 
 
 def enemy_coin(f):
