@@ -25,7 +25,7 @@ SaveResult<T> inFile(const std::filesystem::path& path, SaveResult<T> result) {
 
 LegacySaveFiles::LegacySaveFiles(std::filesystem::path dataDir, LegacyCipher cipher,
                                  WriteFault fault)
-    : dataDir_(std::move(dataDir)), cipher_(std::move(cipher)), fault_(std::move(fault)) {}
+    : dataDir_(std::move(dataDir)), cipher_(cipher), fault_(std::move(fault)) {}
 
 SaveStatus LegacySaveFiles::writeText(const std::filesystem::path& path,
                                       std::string_view json) const {

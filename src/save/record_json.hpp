@@ -96,19 +96,13 @@ T integerFrom(const OrderedJson& j) {
 template <class T>
 OrderedJson toJson(const T& value) {
     using namespace record_json_detail;
-    if constexpr (std::same_as<T, bool>) {
-        return OrderedJson(value);
-    } else if constexpr (std::is_enum_v<T>) {
+    if constexpr (std::is_enum_v<T>) {
         return OrderedJson(static_cast<std::underlying_type_t<T>>(value));
-    } else if constexpr (std::integral<T>) {
+    } else if constexpr (std::integral<T> || std::same_as<T, std::string>) {
         return OrderedJson(value);
     } else if constexpr (std::floating_point<T>) {
         return OrderedJson(static_cast<double>(value));
-    } else if constexpr (std::same_as<T, std::string>) {
-        return OrderedJson(value);
-    } else if constexpr (IsOptional<T>::value) {
-        return value ? toJson(*value) : OrderedJson(nullptr);
-    } else if constexpr (IsOwningPtr<T>::value) {
+    } else if constexpr (IsOptional<T>::value || IsOwningPtr<T>::value) {
         return value ? toJson(*value) : OrderedJson(nullptr);
     } else if constexpr (IsVector<T>::value) {
         OrderedJson array = OrderedJson::array();

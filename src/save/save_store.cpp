@@ -4,8 +4,8 @@
 
 namespace delve {
 
-SaveStore::SaveStore(std::filesystem::path dataDir, ILog& log, WriteFault fault)
-    : folder_(std::move(dataDir) / folderName), log_(log), fault_(std::move(fault)) {}
+SaveStore::SaveStore(const std::filesystem::path& dataDir, ILog& log, WriteFault fault)
+    : folder_(dataDir / folderName), log_(log), fault_(std::move(fault)) {}
 
 std::filesystem::path SaveStore::pathOf(std::string_view key) const {
     std::string name(key);

@@ -42,7 +42,7 @@ class SaveStore {
 
     // A store in `dataDir`, logging to `log` (which must outlive it); `fault` interrupts the
     // steps of every write, for tests.
-    SaveStore(std::filesystem::path dataDir, ILog& log, WriteFault fault = {});
+    SaveStore(const std::filesystem::path& dataDir, ILog& log, WriteFault fault = {});
 
     // The file that holds `key`.
     std::filesystem::path pathOf(std::string_view key) const;

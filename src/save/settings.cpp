@@ -53,20 +53,29 @@ Settings loadSettings(const std::filesystem::path& dataDir, ILog& log) {
                   " is not a JSON object; using the built-in settings");
         return settings;
     }
+    // "[Settings] <key> in <file> <what>", for one key of the file.
+    auto report = [&](const std::string& key, const std::string& what) {
+        std::string line = "[Settings] \"";
+        line += key;
+        line += "\" in ";
+        line += path.string();
+        line += ' ';
+        line += what;
+        log.error(line);
+    };
     for (const auto& [key, value] : file.items()) {
         const TextSetting* setting = nullptr;
         for (const TextSetting& s : textSettings)
             if (key == s.key) setting = &s;
         if (setting == nullptr) {
-            log.error("[Settings] Unknown key \"" + key + "\" in " + path.string() + " ignored");
+            report(key, "is not a known setting; ignored");
             continue;
         }
         std::string why = "it is not a string";
         if (value.is_string() && setting->usable(value.get<std::string>(), why)) {
             settings.*(setting->field) = value.get<std::string>();
         } else {
-            log.error("[Settings] \"" + key + "\" in " + path.string() + " is unusable (" + why +
-                      "); using the built-in value");
+            report(key, "is unusable (" + why + "); using the built-in value");
         }
     }
     return settings;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "save/legacy_json.hpp"
 #include "save/legacy_save_files.hpp"
 #include "save/settings.hpp"
 #include "save_test_support.hpp"
@@ -122,6 +123,19 @@ TEST(LegacyOtherFile, EscapesEverythingOutsidePrintableAsciiAndReadsItBack) {
     SaveResult<otherSaveData> loaded = files.loadOtherData();
     ASSERT_TRUE(loaded.ok()) << loaded.error().message;
     EXPECT_EQ(loaded.value(), record);
+}
+
+TEST(LegacyJsonString, TextThatIsNotUtf8BecomesReplacementCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xFF", R"("\uFFFD")"},
+        {"a\xC3", R"("a\uFFFD")"},
+        {"\xE2\x98x", R"("\uFFFD\uFFFDx")"},
+        {"\xC0\xAF", R"("\uFFFD\uFFFD")"},
+        {"\xED\xA0\x80", R"("\uFFFD\uFFFD\uFFFD")"},
+        {"\xF4\x90\x80\x80", R"("\uFFFD\uFFFD\uFFFD\uFFFD")"},
+    };
+    for (const auto& [text, json] : cases)
+        EXPECT_EQ(legacyJsonString(text), json) << json;
 }
 
 TEST(LegacyFiles, ReadByKeyNameWithAbsentKeysAtTheirDefaults) {

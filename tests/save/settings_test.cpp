@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"url_not_http", R"({"storePageUrl":"ftp://s.test/a"})", "http(s)", false},
         BadSettings{"unknown_key",
                     R"({"storePageURL":"https://s.test/x","storePageUrl":"https://s.test/a"})",
-                    "Unknown key \"storePageURL\"", true}),
+                    "settings.json is not a known setting", true}),
     testing::CaseName());
 
 }  // namespace
