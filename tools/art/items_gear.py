@@ -245,6 +245,13 @@ def draw_shield(c, t, n, rnd):
         for x in (11, 16, 21):
             c.fill(Mask(q for q in inner.p if q[0] == x), R["wood"][1])
     e, ec = tier["emblem"], R[tier["ecol"]]
+    # Neighbours in the same tier differ by studs on the rim and the emblem's colour.
+    if n % 3 == 1:
+        for x, y in sorted(outer.edge().p):
+            if (x * 7 + y * 3) % 9 == 0 and (x, y) in (outer - inner).p:
+                c.put(x, y, R["gold"][4])
+    if n % 3 == 2 and e not in ("boss",):
+        ec = R[["gold", "steel", "red", "cream", "blue"][(n // 3) % 5]]
     cx, cy = 16, 15
     if e == "boss":
         c.part(circle(16, 16.5, 3.5), ec, "sphere", line=True)

@@ -106,12 +106,16 @@ def title_background():
         shade = [st[3], st[2], st[2], st[1], st[1], d[2], d[2], d[1], d[1], d[0]][min(i, 9)]
         c.fill(rect(cx - half, y, cx + half - 1, y + 3), shade)
         c.fill(rect(cx - half, y + 4, cx + half - 1, y + 4), OUTLINE)
+    bayer = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
+    wall_cols = (d[0], d[1], d[2], R["moss"][1])
     for tx in (24, 136):
-        glow = circle(tx, 100, 26)
-        for x, y in glow.p:
+        for x, y in circle(tx, 100, 30).p:
             dist = math.hypot(x + 0.5 - tx, y + 0.5 - 100)
-            if c.get(x, y) in (d[1], d[2], d[0]) and ((x + y) % 2 == 0 or dist < 14):
-                c.put(x, y, R["wood"][1] if dist > 14 else R["wood"][2])
+            if c.get(x, y) not in wall_cols:
+                continue
+            strength = 1 - dist / 30
+            if bayer[y % 4][x % 4] / 16 < strength * 1.4:
+                c.put(x, y, R["wood"][2] if strength > 0.55 else R["wood"][1])
         torch = torch_frames()[0][0]
         c.blit(torch, tx - 8, 96)
     # Dithered vignette toward the corners keeps the middle bright.
