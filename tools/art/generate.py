@@ -3,6 +3,7 @@
 
     python3 tools/art/generate.py [--dataset data/dataset.json] [--defaults]
                                   [--clean] [--keep] [--no-sound] [--check]
+                                  [--root DIR]
 
 With a data set, exactly the names it uses are drawn: every item `img`, every
 enemy `image`, every wand `fx1`. Without one (or with --defaults as well) every
@@ -63,14 +64,20 @@ def split_name(name):
 def load_dataset(path):
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
+    if not isinstance(data, dict):
+        raise ValueError("the data set is not a JSON object")
     items, enemies, fx = [], [], []
     for rec in data.get("ItemDB", []):
+        if not isinstance(rec, dict):
+            continue
         img = rec.get("img")
         if img and img not in items:
             items.append(img)
         if rec.get("type") == "wand" and rec.get("fx1") and rec["fx1"] not in fx:
             fx.append(rec["fx1"])
     for rec in data.get("EnemyDB", []):
+        if not isinstance(rec, dict):
+            continue
         img = rec.get("image")
         if img and img not in enemies:
             enemies.append(img)
@@ -84,15 +91,16 @@ def default_names():
 
 
 class Writer:
-    """Writes files under the repository, skipping existing ones when asked to keep them."""
+    """Writes files under a root folder, skipping existing ones when asked to keep them."""
 
-    def __init__(self, keep):
+    def __init__(self, root, keep):
+        self.root = root
         self.keep = keep
         self.written = 0
         self.kept = 0
 
     def path(self, rel):
-        p = os.path.join(ROOT, rel)
+        p = os.path.join(self.root, rel)
         os.makedirs(os.path.dirname(p), exist_ok=True)
         return p
 
@@ -212,19 +220,19 @@ def write_ui(w):
     w.text("data/art/ui/slices.json", json.dumps(dict(sorted(ui.SLICES.items())), indent=1) + "\n")
 
 
-def check(items, enemies, fx):
+def check(root, items, enemies, fx):
     missing = []
     for nm in items:
-        if not os.path.exists(os.path.join(ROOT, "data/art/icons/%s.png" % nm)):
+        if not os.path.exists(os.path.join(root, "data/art/icons/%s.png" % nm)):
             missing.append("icon " + nm)
     for nm in enemies:
-        if not os.path.exists(os.path.join(ROOT, "data/art/anim/%s/0.png" % nm)):
+        if not os.path.exists(os.path.join(root, "data/art/anim/%s/0.png" % nm)):
             missing.append("animation " + nm)
     for nm in fx:
-        if not os.path.exists(os.path.join(ROOT, "data/art/fx/%s.png" % nm)):
+        if not os.path.exists(os.path.join(root, "data/art/fx/%s.png" % nm)):
             missing.append("effect " + nm)
     for nm in ["sword", "stair", "coin", "box", "heal", "food", "fire", "ice", "thunder", "book", "arrow", "powerUp"]:
-        if not os.path.exists(os.path.join(ROOT, "data/sound/%s.wav" % nm)):
+        if not os.path.exists(os.path.join(root, "data/sound/%s.wav" % nm)):
             missing.append("sound " + nm)
     for m in missing:
         print("missing " + m)
@@ -239,6 +247,7 @@ def main(argv=None):
     ap.add_argument("--keep", action="store_true", help="do not overwrite files that already exist")
     ap.add_argument("--no-sound", action="store_true", help="skip the sound effects and music")
     ap.add_argument("--check", action="store_true", help="write nothing; list names that have no file")
+    ap.add_argument("--root", default=ROOT, help="folder that receives data/ (default: this repository)")
     args = ap.parse_args(argv)
 
     items, enemies, fx = [], [], []
@@ -253,12 +262,12 @@ def main(argv=None):
         items += [n for n in di if n not in items]
         enemies += [n for n in de if n not in enemies]
     if args.check:
-        return check(items, enemies, fx)
+        return check(args.root, items, enemies, fx)
 
     if args.clean:
         for sub in ("data/art/icons", "data/art/anim", "data/art/fx", "data/art/field", "data/art/ui", "data/sound"):
-            shutil.rmtree(os.path.join(ROOT, sub), ignore_errors=True)
-    w = Writer(args.keep)
+            shutil.rmtree(os.path.join(args.root, sub), ignore_errors=True)
+    w = Writer(args.root, args.keep)
     write_items(w, items)
     write_enemies(w, enemies)
     write_fx(w, fx)
@@ -268,7 +277,7 @@ def main(argv=None):
     if not args.no_sound:
         import sound
 
-        sound.write_all(lambda rel: w.path(rel), w)
+        sound.write_all(w.path, w)
     print("%d icons, %d animation sets, %d effects; %d files written, %d kept" % (len(items), len(enemies), len(set(BASE_FX + fx)), w.written, w.kept))
     return 0
 

@@ -107,10 +107,12 @@ def sfx_sword(rnd):
 
 
 def sfx_stair(rnd):
+    """Four footsteps going down: a knock and a scuff each, every step a little lower."""
     out = buf(0.7)
-    for i, t in enumerate((0.0, 0.17, 0.34, 0.51)):
-        tone(out, t, 0.12, 150 - 18 * i, 70 - 8 * i, "sine", 0.8, decay=2.5)
-        noise(out, t, 0.05, rnd, 0.35, 0.3, 0.1, decay=2)
+    for i, t in enumerate((0.0, 0.16, 0.32, 0.48)):
+        tone(out, t, 0.09, 420 - 50 * i, 210 - 25 * i, "tri", 0.7, decay=2.5)
+        tone(out, t, 0.12, 150 - 15 * i, 80, "sine", 0.5, decay=2.5)
+        noise(out, t, 0.06, rnd, 0.6, 0.45, 0.15, decay=2)
     return out
 
 
@@ -170,7 +172,7 @@ def sfx_thunder(rnd):
     out = buf(1.2)
     noise(out, 0, 0.12, rnd, 1.0, 0.95, 0.6, decay=1.5, high=False)
     noise(out, 0.05, 1.15, rnd, 1.2, 0.06, 0.015, decay=1.6, attack=0.04, hold=2)
-    tone(out, 0.02, 0.9, 70, 38, "tri", 0.3, decay=1.4)
+    tone(out, 0.02, 0.9, 140, 60, "tri", 0.3, decay=1.4)
     return out
 
 
@@ -179,7 +181,7 @@ def sfx_book(rnd):
     for i in range(4):
         noise(out, i * 0.035, 0.04, rnd, 0.35, 0.5, decay=1.5, high=True)
     tone(out, 0.12, 0.45, 900, 120, "square", 0.25, duty=0.25, decay=1.2)
-    tone(out, 0.15, 0.6, 90, 45, "sine", 0.8, decay=1.6, attack=0.01)
+    tone(out, 0.15, 0.6, 180, 70, "tri", 0.6, decay=1.6, attack=0.01)
     noise(out, 0.15, 0.5, rnd, 0.5, 0.15, 0.03, decay=1.8)
     return out
 
