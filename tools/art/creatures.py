@@ -327,7 +327,12 @@ def wolf(n):
     for f in range(4):
         c = Canvas(32, 32)
         by = (0, 1, 1, 0)[f]
-        c.part(thick(24, 19 + by, 30, 13 + by - (f % 2), 3.5), ramp, "edge", line=True)
+        tail = Mask()
+        for i in range(8):
+            k = i / 7
+            tail = tail | circle(25 + 5 * k, 19 + by - 8 * k - (f % 2) * k * 2 - 1.5 * math.sin(math.pi * k), 2.6 - 1.2 * k)
+        c.part(tail, ramp, "sphere", line=True)
+        c.put(30, 11 + by - (f % 2) * 2, ramp[4])
         for x in (21, 25):
             c.part(rect(x, 24, x + 2, 29), darker(ramp), "edge", line=True)
         c.part(ellipse(19, 20 + by, 9, 5), ramp, "sphere", line=True)
@@ -335,7 +340,8 @@ def wolf(n):
             c.part(rect(x, 23, x + 2, 29), ramp, "edge", line=True)
         c.part(thick(14, 20 + by, 10, 15 + by, 5), ramp, "edge", line=True)
         c.part(ellipse(9, 13 + by, 5, 4.5) | poly([(6, 12 + by), (1, 15 + by), (2, 17 + by), (8, 17 + by)]), ramp, "sphere", line=True)
-        c.part(poly([(9, 10 + by), (11, 4 + by), (13, 10 + by)]), ramp, "edge", line=True)
+        c.part(poly([(11, 10 + by), (14, 5 + by), (15, 11 + by)]), darker(ramp), "edge", line=True)
+        c.part(poly([(8, 10 + by), (10, 4 + by), (12.5, 10 + by)]), ramp, "edge", line=True)
         c.put(1, 15 + by, OUTLINE)
         c.fill(rect(6, 12 + by, 7, 12 + by) if f != 3 else rect(6, 13 + by, 7, 13 + by), R["yellow"][3] if tier == 0 else R["red"][3])
         c.fill(line(3, 17 + by, 7, 17 + by), R["bone"][4])

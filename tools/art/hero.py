@@ -4,7 +4,7 @@ import math
 
 from humanoid import figure
 from palette import R
-from pixel import Canvas, Mask, arc_band, circle, ellipse, line, rect, OUTLINE
+from pixel import Canvas, Mask, circle, ellipse, rect, thick, OUTLINE
 
 HERO = dict(skin="skin", hair="wood", cloth="blue", legs="stone", boots="wood", belt="leather", scarf="red", trim="steel")
 
@@ -19,15 +19,25 @@ def hero_walk():
 
 
 def hero_dead():
-    """The hero fallen on his back, then a small soul rising from him."""
-    body = figure(dict(HERO, eye=None), blink=True)
-    lying = body.rotated_cw().flip_v()
-    base = Canvas(32, 32)
-    x0, y0, x1, y1 = lying.opaque().bbox()
-    base.blit(lying, 0, 29 - y1)
-    base.outline()
-    frames = [base]
-    soul = base.copy()
+    """The hero fallen on his back (head at the right, face up, eyes shut), then a small soul rising from him."""
+    c = Canvas(32, 32)
+    skin, hair, cloth = R["skin"], R["wood"], R["blue"]
+    c.part(rect(3, 24, 11, 28), R["stone"], "edge", line=True)
+    c.part(rect(1, 21, 3, 28), R["wood"], "edge", line=True)
+    c.part(rect(10, 22, 20, 28), cloth, "edge", line=True)
+    c.fill(rect(14, 22, 14, 28), R["leather"][2])
+    c.part(thick(12, 23.5, 19, 23.5, 3), cloth, "edge", line=True)
+    c.part(circle(11.5, 23.5, 1.6), skin, "sphere", line=True)
+    c.part(rect(19, 23, 21, 28) | thick(20, 28, 15, 29.5, 2), R["red"], "edge", line=True)
+    head = ellipse(25.5, 24, 5.5, 5.5)
+    c.part(head, skin, "sphere", line=True)
+    c.part(head.where(lambda x, y: x >= 28), hair, "sphere", center=(25.5, 24), radius=(5.5, 5.5))
+    for ex in (22, 25):
+        c.fill(Mask([(ex, 21), (ex + 2, 21), (ex + 1, 22), (ex, 23), (ex + 2, 23)]), OUTLINE)
+    c.fill(rect(23, 26, 25, 26), skin[0])
+    c.outline()
+    frames = [c]
+    soul = c.copy()
     wisp = circle(21, 9, 3.5) | circle(19.5, 12.5, 1.8) | circle(18.5, 14.5, 1)
     soul.part(wisp, R["ice"], "sphere", line=True)
     soul.put(20, 8, OUTLINE)
