@@ -63,7 +63,7 @@ def main():
     base, ext = os.path.splitext(args.out)
 
     icons = _families(os.path.join(art, "icons"))
-    _grid(list(icons.values())).scaled(args.scale).save(base + "_icons" + ext)
+    _grid([row[i : i + 20] for row in icons.values() for i in range(0, len(row), 20)]).scaled(args.scale).save(base + "_icons" + ext)
     enemies = _families(os.path.join(art, "anim"), "0.png")
     _grid([v for k, v in enemies.items() if not k.startswith(("hero", "swing", "torch"))]).scaled(args.scale).save(base + "_enemies" + ext)
 

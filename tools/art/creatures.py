@@ -1,12 +1,14 @@
 """Enemy animation sets. Each family drawer returns its frames (32x32, facing
-left toward the hero) for a variant: the variant number picks the colours from
-the family's list and, past the end of the list, adds tier details (crowns,
-horns, auras) so that every variant of a family looks different."""
+left toward the hero) for a variant. The variant's theme (moss, crypt, marsh,
+frost, magma, storm, shadow, crystal, infernal, void, ...) picks the colours and
+its rank adds details: bosses get crowns, horns, trims and capes, the wardens
+and guardians more still (tier 0 normal, 1 boss, 2 warden or guardian)."""
 
 import math
 
 from humanoid import darker, figure
 from items_gear import sparkles
+from hints import enemy_hint
 from palette import R, CYCLE, rng_for
 from pixel import Canvas, Mask, circle, ellipse, line, poly, rect, thick, OUTLINE
 
@@ -19,10 +21,6 @@ def _finish(frames, flip=True):
         c.outline()
         out.append(c.flip_h() if flip else c)
     return out
-
-
-def _pick(n, options):
-    return options[(n - 1) % len(options)], (n - 1) // len(options)
 
 
 def _eyes_left(c, x, y, blink, col=None, gap=4, tall=2):
@@ -42,8 +40,9 @@ def _crown(c, x, y, ramp=None):
     c.put(x, y - 2, R["red"][3])
 
 
-def slime(n):
-    body, tier = _pick(n, ["green", "blue", "red", "purple", "gold", "teal", "pink", "orange", "ice", "dark"])
+def slime(n, h):
+    body = h["main"]
+    tier = 2 if h["special"] else 1 if h["boss"] else 0
     ramp = R[body]
     frames = []
     for f, (rx, ry) in enumerate([(10.5, 9), (11.5, 8), (10.5, 9), (9.8, 10)]):
@@ -63,8 +62,9 @@ def slime(n):
     return _finish(frames, flip=False), FPS
 
 
-def bat(n):
-    body, tier = _pick(n, ["dark", "purple", "blood", "stone", "blue", "moss", "bone", "teal", "gold", "pink"])
+def bat(n, h):
+    body = h["main"] if h["main"] not in ("cream", "bone") else "stone"
+    tier = 2 if h["special"] else 1 if h["boss"] else 0
     ramp, wing = R[body], darker(R[body])
     eye = R["yellow"] if body in ("blood", "purple") else R["red"]
     frames = []
@@ -87,8 +87,9 @@ def bat(n):
     return _finish(frames, flip=False), 8
 
 
-def rat(n):
-    fur, tier = _pick(n, ["stone", "leather", "bone", "dark", "wood", "moss", "purple", "blood", "gold", "ice"])
+def rat(n, h):
+    fur = {"green": "moss", "lava": "blood"}.get(h["main"], h["main"])
+    tier = 2 if h["special"] else 1 if h["boss"] else 0
     ramp = R[fur]
     frames = []
     for f in range(4):
@@ -120,8 +121,9 @@ def polyline_tail(x0, y0, x1, y1):
     return m
 
 
-def snake(n):
-    col, tier = _pick(n, ["green", "purple", "red", "gold", "teal", "dark", "orange", "ice", "lime", "blood"])
+def snake(n, h):
+    col = h["main"]
+    tier = 2 if h["special"] else 1 if h["boss"] else 0
     ramp = R[col]
     belly = R["cream"]
     frames = []
@@ -149,8 +151,9 @@ def snake(n):
     return _finish(frames, flip=False), FPS
 
 
-def spider(n):
-    col, tier = _pick(n, ["dark", "purple", "red", "stone", "green", "gold", "blue", "blood", "teal", "bone"])
+def spider(n, h):
+    col = h["main"]
+    tier = 2 if h["special"] else 1 if h["boss"] else 0
     ramp = R[col]
     mark = R[["red", "gold", "bone", "lime"][tier % 4]]
     frames = []
@@ -184,119 +187,121 @@ def _humanoid_frames(spec):
     return _finish(frames), FPS
 
 
-def _with_tier(spec, tier, n):
-    """Tier details added past the first round of colours."""
+def _boss(spec, tier, h, crown=True):
+    """Boss details: a gold trim, eyes glowing in the theme's colour, a crown or cape for the great ones."""
     if tier >= 1:
         spec.setdefault("trim", "gold")
+        spec["eye"] = h["glow"]
+        if crown:
+            spec["crown"] = True
     if tier >= 2:
-        spec.setdefault("eye", "red")
-    if tier >= 3:
-        spec["crown"] = True
+        spec.setdefault("cape", h["second"])
     return spec
 
 
-def goblin(n):
-    skin, tier = _pick(n, ["lime", "green", "moss", "teal", "orange", "stone", "purple", "blood"])
-    cloth = ["leather", "wood", "red", "blue", "dark", "purple"][(n - 1) % 6]
+def _tier(h):
+    return 2 if h["special"] else 1 if h["boss"] else 0
+
+
+def goblin(n, h):
+    skin = {"stone": "moss", "dark": "moss", "ice": "teal", "lava": "orange", "blood": "red", "blue": "teal", "pink": "lime", "purple": "moss"}.get(h["main"], h["main"])
+    cloth = {"moss": "leather", "bone": "wood", "yellow": "blue", "orange": "dark"}.get(h["second"], h["second"])
     spec = dict(skin=skin, cloth=cloth, legs="wood", ears=True, bare_arms=True, weapon=["club", "dagger", "spear"][(n - 1) % 3], belt="leather")
-    return _humanoid_frames(_with_tier(spec, tier, n))
+    return _humanoid_frames(_boss(spec, _tier(h), h))
 
 
-def skeleton(n):
-    eye, tier = _pick(n, ["red", "ice", "lime", "purple", "gold", "orange", "pink", "teal"])
-    spec = dict(skin="bone", cloth="bone", legs="bone", head="skull", eye=eye, ribs=True, bare_arms=True, boots="bone", weapon=["sword", "axe", "spear", "sword"][(n - 1) % 4])
+def skeleton(n, h):
+    tier = _tier(h)
+    spec = dict(skin="bone", cloth="bone", legs="bone", head="skull", eye=h["eye"], ribs=True, bare_arms=True, boots="bone", weapon=["sword", "axe", "spear", "sword"][(n - 1) % 4])
+    if n % 3 == 0:
+        spec["shield"] = {"stone": "iron", "dark": "purple"}.get(h["main"], h["main"])
     if tier >= 1:
-        spec["shield"] = ["iron", "wood", "red", "gold"][(n - 1) % 4]
+        # A lich: a hooded robe in the theme's colour over the bones, a staff instead of a blade.
+        spec.update(head="hood", hood=h["main"], cloth=h["main"], robe=True, weapon="staff", orb=h["glow"], eye=h["glow"], trim="gold")
+        spec.pop("shield", None)
     if tier >= 2:
-        spec["head"] = "helm"
-        spec["helm"] = "iron"
-    if tier >= 3:
-        spec["crown"] = True
+        spec.update(head="skull", crown=True, robe=False, cloth="bone", shield="iron", weapon="axe")
     return _humanoid_frames(spec)
 
 
-def zombie(n):
-    skin, tier = _pick(n, ["moss", "lime", "stone", "teal", "purple", "bone", "blood", "green"])
-    spec = dict(skin=skin, cloth=["blue", "wood", "red", "stone", "purple"][(n - 1) % 5], legs="dark", reach=True, hunch=True, torn=True, bare_arms=True)
-    if tier:
-        spec["eye"] = "red"
-    if tier >= 2:
-        spec["hair"] = "dark"
-    return _humanoid_frames(_with_tier(spec, tier, n))
+def zombie(n, h):
+    skin = {"green": "moss", "blue": "teal", "lava": "blood", "ice": "teal"}.get(h["main"], "moss" if h["main"] in ("dark", "stone") else h["main"])
+    cloth = {"bone": "wood", "moss": "blue", "purple": "purple"}.get(h["second"], h["second"])
+    spec = dict(skin=skin, cloth=cloth, legs="dark", reach=True, hunch=True, torn=True, bare_arms=True, eye="red")
+    return _humanoid_frames(_boss(spec, _tier(h), h, crown=False))
 
 
-def orc(n):
-    skin, tier = _pick(n, ["green", "moss", "stone", "blood", "teal", "lime", "dark", "orange"])
-    spec = dict(skin=skin, cloth=["leather", "iron", "dark", "red", "bronze"][(n - 1) % 5], legs="wood", big=True, tusks=True, bare_arms=True, weapon=["axe", "club", "axe", "spear"][(n - 1) % 4], belt="bronze")
+def orc(n, h):
+    tier = _tier(h)
+    skin = {"stone": "moss", "ice": "teal", "lava": "orange", "yellow": "lime", "blue": "teal", "dark": "moss", "pink": "lime", "purple": "moss", "bone": "moss"}.get(h["main"], h["main"])
+    cloth = {"moss": "leather", "bone": "iron", "yellow": "bronze"}.get(h["second"], h["second"])
+    spec = dict(skin=skin, cloth=cloth, legs="wood", big=True, tusks=True, bare_arms=True, weapon=["axe", "club", "axe", "spear"][(n - 1) % 4], belt="bronze")
     if tier >= 1:
-        spec["head"] = "helm"
-        spec["helm"] = "iron"
-    return _humanoid_frames(_with_tier(spec, tier, n))
+        spec.update(head="helm", helm="iron", plume=h["main"], cape=h["second"])
+    return _humanoid_frames(_boss(spec, tier, h, crown=False))
 
 
-def mage(n):
-    robe, tier = _pick(n, ["purple", "blue", "red", "dark", "green", "teal", "blood", "gold", "pink", "bone"])
-    orb = ["red", "ice", "yellow", "lime", "purple", "orange"][(n - 1) % 6]
-    spec = dict(skin="skin", cloth=robe, head="hood", hood=robe, robe=True, weapon="staff", orb=orb, eye="yellow" if robe != "gold" else "red")
+def mage(n, h):
+    tier = _tier(h)
+    spec = dict(skin="skin", cloth=h["main"], head="hood", hood=h["main"], robe=True, weapon="staff", orb=h["glow"], eye=h["eye"])
     if tier >= 1:
-        spec["trim"] = "gold"
-    if tier >= 2:
-        spec["beard"] = "bone"
+        spec.update(trim="gold", beard="bone", cape=h["second"])
     return _humanoid_frames(spec)
 
 
-def knight(n):
-    metal, tier = _pick(n, ["iron", "steel", "dark", "gold", "bronze", "blood", "teal", "bone"])
-    plume = ["red", "blue", "gold", "purple", "green", "pink"][(n - 1) % 6]
-    spec = dict(skin="skin", cloth=metal, legs=metal, head="helm", helm=metal, plume=plume, shield=["blue", "red", "gold", "green", "purple"][(n - 1) % 5], weapon="sword", weapon_col="steel", boots=metal)
+def knight(n, h):
+    tier = _tier(h)
+    metal = {"green": "moss", "teal": "steel", "pink": "purple", "lava": "blood", "stone": "iron", "blue": "steel", "yellow": "gold"}.get(h["main"], h["main"])
+    plume = h["glow"]
+    spec = dict(skin="skin", cloth=metal, legs=metal, head="helm", helm=metal, plume=plume, shield=h["second"], weapon="sword", weapon_col="steel", boots=metal)
     if tier >= 1:
-        spec["cape"] = plume
+        # A black knight: dark armour, the theme shows in the plume, the cape and the eyes.
+        spec.update(cloth="dark", legs="dark", helm="dark", boots="dark", cape=h["main"], eye=h["glow"], trim="gold")
     if tier >= 2:
-        spec["eye"] = "red"
+        spec.update(cloth="iron", legs="iron", helm="iron", boots="iron", cape="red", crown=True)
     return _humanoid_frames(spec)
 
 
-def lizard(n):
-    skin, tier = _pick(n, ["green", "teal", "orange", "blue", "purple", "lime", "red", "gold"])
-    spec = dict(skin=skin, cloth=["leather", "bronze", "wood", "dark"][(n - 1) % 4], legs=skin, head="snout", tail=skin, bare_arms=True, weapon="spear", eye="yellow", boots=skin)
-    if tier >= 1:
+def lizard(n, h):
+    skin = {"stone": "green", "dark": "green", "ice": "teal", "lava": "orange", "pink": "purple", "yellow": "gold"}.get(h["main"], h["main"])
+    spec = dict(skin=skin, cloth={"moss": "leather", "bone": "bronze"}.get(h["second"], "leather"), legs=skin, head="snout", tail=skin, bare_arms=True, weapon="spear", eye="yellow", boots=skin)
+    if _tier(h) >= 1:
         spec["horns"] = "bone"
-    return _humanoid_frames(_with_tier(spec, tier, n))
+    return _humanoid_frames(_boss(spec, _tier(h), h, crown=False))
 
 
-def demon(n):
-    skin, tier = _pick(n, ["red", "purple", "blood", "dark", "blue", "orange", "teal", "pink"])
-    spec = dict(skin=skin, cloth="dark", legs="dark", horns="bone", wings="bat", wing_col=["dark", "blood", "purple"][(n - 1) % 3], tail=skin, bare_arms=True, weapon="trident", eye="yellow", big=True)
+def demon(n, h):
+    tier = _tier(h)
+    skin = {"dark": "purple", "lava": "red", "stone": "red", "bone": "red"}.get(h["main"], h["main"])
+    wing = {"bone": "dark", "moss": "dark", "yellow": "dark"}.get(h["second"], h["second"])
+    spec = dict(skin=skin, cloth="dark", legs="dark", horns="bone", wings="bat", wing_col=wing, tail=skin, bare_arms=True, weapon="trident", eye="yellow", big=True)
     if tier >= 1:
-        spec["trim"] = "gold"
-    if tier >= 2:
-        spec["crown"] = True
+        spec.update(trim="gold", crown=True, cape="blood")
     return _humanoid_frames(spec)
 
 
-def angel(n):
-    robe, tier = _pick(n, ["bone", "cream", "ice", "gold", "pink", "teal", "blue", "purple"])
-    spec = dict(skin="skin", cloth=robe, robe=True, hair="yellow" if n % 2 else "gold", wings="feather", wing_col="bone", halo=True, weapon="sword" if n % 2 else "staff", orb="ice", trim="gold")
+def angel(n, h):
+    tier = _tier(h)
+    robe = {"dark": "purple", "lava": "orange", "stone": "bone", "green": "lime", "blood": "red"}.get(h["main"], h["main"])
+    spec = dict(skin="skin", cloth=robe, robe=True, hair="yellow" if n % 2 else "gold", wings="feather", wing_col="bone", halo=True, weapon="sword" if n % 2 else "staff", orb=h["glow"], trim="gold")
     if tier >= 1:
-        spec["wing_col"] = "gold"
-    if tier >= 2:
-        spec["eye"] = "ice"
+        spec.update(wing_col="gold", eye=h["eye"], cape=h["second"])
     return _humanoid_frames(spec)
 
 
-def king(n):
-    robe, tier = _pick(n, ["red", "purple", "blue", "green", "dark", "gold", "blood", "teal"])
-    spec = dict(skin="skin", cloth=robe, robe=True, crown=True, beard="bone", cape=["red", "purple", "blood", "blue"][(n - 1) % 4], weapon="sceptre", orb=["red", "blue", "green", "purple"][(n - 1) % 4], trim="gold", big=True)
-    if tier >= 1:
-        spec["skin"] = "bone"
-        spec["eye"] = "red"
-    if tier >= 2:
-        spec["wings"] = "bat"
+def king(n, h):
+    robe = {"stone": "purple", "lava": "red", "dark": "purple", "bone": "purple"}.get(h["main"], h["main"])
+    spec = dict(skin="skin", cloth=robe, robe=True, crown=True, beard="bone", cape={"moss": "red", "leather": "red", "yellow": "red"}.get(h["second"], h["second"]), weapon="sceptre", orb=h["glow"], trim="gold", big=True)
+    if h["theme"] in ("abyss", "void"):
+        spec.update(skin="bone", eye="red", wings="bat", wing_col="dark")
+    elif h["theme"] == "goblin":
+        spec.update(skin="green", ears=True, beard=None)
     return _humanoid_frames(spec)
 
 
-def ghost(n):
-    col, tier = _pick(n, ["bone", "ice", "purple", "lime", "pink", "teal", "dark", "blue", "gold", "blood"])
+def ghost(n, h):
+    col = {"green": "lime", "stone": "bone", "lava": "orange"}.get(h["main"], h["main"])
+    tier = 2 if h["special"] else 1 if h["boss"] else 0
     ramp = R[col]
     frames = []
     for f in range(4):
@@ -320,8 +325,9 @@ def ghost(n):
     return _finish(frames, flip=False), FPS
 
 
-def wolf(n):
-    fur, tier = _pick(n, ["stone", "bone", "dark", "wood", "ice", "blood", "gold", "purple", "teal", "moss"])
+def wolf(n, h):
+    fur = {"green": "moss", "lava": "blood", "blue": "stone", "yellow": "stone"}.get(h["main"], h["main"])
+    tier = 2 if h["special"] else 1 if h["boss"] else 0
     ramp = R[fur]
     frames = []
     for f in range(4):
@@ -351,8 +357,9 @@ def wolf(n):
     return _finish(frames, flip=False), FPS
 
 
-def golem(n):
-    mat, tier = _pick(n, ["stone", "moss", "iron", "bronze", "ice", "lava", "gold", "purple", "dark", "teal"])
+def golem(n, h):
+    mat = {"green": "moss", "blue": "iron", "pink": "purple"}.get(h["main"], h["main"])
+    tier = 2 if h["special"] else 1 if h["boss"] else 0
     ramp = R[mat]
     glow = R["lava"] if mat != "lava" else R["yellow"]
     frames = []
@@ -375,8 +382,9 @@ def golem(n):
     return _finish(frames, flip=False), 3
 
 
-def eye(n):
-    iris, tier = _pick(n, ["red", "blue", "green", "purple", "gold", "teal", "pink", "orange", "ice", "blood"])
+def eye(n, h):
+    iris = h["main"] if h["main"] not in ("stone", "dark") else "red"
+    tier = 2 if h["special"] else 1 if h["boss"] else 0
     ir = R[iris]
     frames = []
     for f in range(4):
@@ -403,8 +411,9 @@ def eye(n):
     return _finish(frames, flip=False), FPS
 
 
-def plant(n):
-    head, tier = _pick(n, ["green", "red", "purple", "lime", "teal", "pink", "orange", "blood", "gold", "dark"])
+def plant(n, h):
+    head = h["main"] if h["main"] not in ("stone", "dark") else "purple"
+    tier = 2 if h["special"] else 1 if h["boss"] else 0
     hr = R[head]
     frames = []
     for f in range(4):
@@ -432,8 +441,9 @@ def plant(n):
     return _finish(frames, flip=False), FPS
 
 
-def mimic(n):
-    wood, tier = _pick(n, ["wood", "leather", "purple", "blood", "dark", "teal", "stone", "gold"])
+def mimic(n, h):
+    wood = {"green": "moss", "lava": "blood", "ice": "blue", "yellow": "gold"}.get(h["main"], h["main"])
+    tier = 2 if h["special"] else 1 if h["boss"] else 0
     band = R["gold"] if wood not in ("gold",) else R["iron"]
     frames = []
     for f in range(4):
@@ -458,8 +468,9 @@ def mimic(n):
     return _finish(frames, flip=False), FPS
 
 
-def dragon(n):
-    col, tier = _pick(n, ["red", "green", "blue", "purple", "gold", "dark", "ice", "teal", "bone", "blood"])
+def dragon(n, h):
+    col = h["main"]
+    tier = 2 if h["special"] else 1 if h["boss"] else 0
     ramp = R[col]
     belly = R["cream"] if col not in ("bone", "gold") else R["orange"]
     frames = []
@@ -486,8 +497,11 @@ def dragon(n):
     return _finish(frames, flip=False), FPS
 
 
-def chicken(n):
-    col, tier = _pick(n, ["bone", "gold", "leather", "dark", "ice", "pink", "lime", "purple"])
+def chicken(n, h):
+    if h["theme"] not in ("lucky", "golden", "rainbow"):
+        h = enemy_hint(n, ["lucky", "golden", "rainbow"][(n - 1) % 3])
+    col = h["main"]
+    tier = 2 if h["special"] else 1 if h["boss"] else 0
     ramp = R[col]
     frames = []
     for f in range(4):
@@ -517,11 +531,11 @@ FAMILIES = {
 }
 
 
-def draw_creature(family, n):
-    """Frames and frame rate for one enemy animation set; unknown families get a slime."""
+def draw_creature(family, n, name=None):
+    """Frames and frame rate for one enemy animation set; name is the record's English name, if known.
+    An unknown family still gets a distinct creature: a slime whose colour its family name picks."""
     fn = FAMILIES.get(family)
     if fn is None:
-        # An unknown family still gets a distinct creature: its name picks the colour.
-        n = rng_for(family).randint(1, 10) + 10 * ((n - 1) % 3)
+        n = rng_for(family).randint(1, 10) + 20 * ((n - 1) % 2)
         fn = slime
-    return fn(n)
+    return fn(n, enemy_hint(n, name))

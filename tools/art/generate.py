@@ -28,6 +28,7 @@ sys.path.insert(0, HERE)
 import creatures  # noqa: E402
 import effects  # noqa: E402
 import hero  # noqa: E402
+import hints  # noqa: E402
 import items_gear  # noqa: E402
 import items_goods  # noqa: E402
 import title  # noqa: E402
@@ -61,18 +62,31 @@ def split_name(name):
     return name, rng_for(name).randint(1, 40)
 
 
+# The first record that uses each picture name; its words refine the drawing.
+RECORDS = {}
+
+
+def english_name(rec):
+    name = rec.get("name") if rec else None
+    if isinstance(name, list):
+        return name[1] if len(name) > 1 else (name[0] if name else None)
+    return name
+
+
 def load_dataset(path):
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
     if not isinstance(data, dict):
         raise ValueError("the data set is not a JSON object")
     items, enemies, fx = [], [], []
+    RECORDS.clear()
     for rec in data.get("ItemDB", []):
         if not isinstance(rec, dict):
             continue
         img = rec.get("img")
         if img and img not in items:
             items.append(img)
+            RECORDS[("item", img)] = rec
         if rec.get("type") == "wand" and rec.get("fx1") and rec["fx1"] not in fx:
             fx.append(rec["fx1"])
     for rec in data.get("EnemyDB", []):
@@ -81,6 +95,7 @@ def load_dataset(path):
         img = rec.get("image")
         if img and img not in enemies:
             enemies.append(img)
+            RECORDS[("enemy", img)] = rec
     return items, enemies, fx
 
 
@@ -145,7 +160,7 @@ def draw_icon(name, top):
     if draw is None:
         # A family outside the scheme still gets a recognisable, stable icon.
         draw = items_goods.draw_misc
-    draw(c, t, n, rng_for(name))
+    draw(c, t, n, rng_for(name), hints.item_hint(RECORDS.get(("item", name))))
     return c
 
 
@@ -158,7 +173,7 @@ def write_items(w, names):
 def write_enemies(w, names):
     for nm in names:
         fam, n = split_name(nm)
-        frames, fps = creatures.draw_creature(fam, n)
+        frames, fps = creatures.draw_creature(fam, n, english_name(RECORDS.get(("enemy", nm))))
         w.anim(nm, frames, fps)
 
 

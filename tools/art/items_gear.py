@@ -7,6 +7,7 @@ seeded from the name, so details differ between neighbours but never between run
 
 import math
 
+from hints import MATERIALS
 from palette import R
 from pixel import Mask, circle, ellipse, poly, rect, thick, OUTLINE
 
@@ -31,6 +32,21 @@ WEAPON_TIERS = [
 
 def tier_of(t, tiers=WEAPON_TIERS):
     return tiers[min(len(tiers) - 1, int(t * (len(tiers) - 1) + 0.5))]
+
+
+def weapon_tier(t, h):
+    """Colours of a blade: from the record's material and grade when named, else from the progression."""
+    if h and h.get("material"):
+        blade, guard, grip, gem, glow = MATERIALS[h["material"]]
+        grade = h["grade"]
+        if grade == 0 and not glow:
+            gem = None
+        elif gem is None:
+            gem = "red" if grade == 1 else "blue"
+        if grade == 2 and not glow:
+            glow = blade if blade not in ("iron", "bronze", "steel") else "yellow"
+        return dict(blade=blade, guard=guard, grip=grip, gem=gem, glow=glow, style=grade)
+    return dict(tier_of(t), style=None)
 
 
 def diag_pixels(size=32):
@@ -71,8 +87,8 @@ def _blade_colors(b, w, ramp, fuller):
     return ramp[3] if b < 0 else ramp[2]
 
 
-def draw_sword(c, t, n, rnd):
-    tier = tier_of(t)
+def draw_sword(c, t, n, rnd, h=None):
+    tier = weapon_tier(t, h)
     blade, guard, grip = R[tier["blade"]], R[tier["guard"]], R[tier["grip"]]
     tip = 23 + rnd.randint(0, 2)
     base = -8
@@ -88,7 +104,7 @@ def draw_sword(c, t, n, rnd):
     c.fill(m, blade[2])
     for (x, y), col in bl.items():
         c.put(x, y, col)
-    _hilt(c, rnd, guard, grip, tier, ga=-10, gw=4 + rnd.randint(0, 1), grip_len=7)
+    _hilt(c, rnd, guard, grip, tier, ga=-10, gw=4 + (rnd.randint(0, 1) if tier["style"] is None else tier["style"] // 2), grip_len=7, style=tier["style"])
     if tier["glow"]:
         sparkles(c, m, R[tier["glow"]], rnd, 3)
     c.outline()
@@ -122,9 +138,9 @@ def _hilt(c, rnd, guard, grip, tier, ga, gw, grip_len, style=None):
         _gem(c, (ca + 31) / 2 + 0.5, (31 - ca) / 2 + 0.5, R[tier["gem"]], 1.2)
 
 
-def draw_wsword(c, t, n, rnd):
+def draw_wsword(c, t, n, rnd, h=None):
     """A two-handed great sword: broad blade, wide guard, heavy pommel."""
-    tier = tier_of(t)
+    tier = weapon_tier(t, h)
     blade, guard, grip = R[tier["blade"]], R[tier["guard"]], R[tier["grip"]]
     tip = 24
     base = -5
@@ -149,15 +165,15 @@ def draw_wsword(c, t, n, rnd):
     c.fill(m.grow() - m, OUTLINE)
     for (x, y), col in bl.items():
         c.put(x, y, col)
-    _hilt(c, rnd, guard, grip, tier, ga=-7, gw=6, grip_len=8, style=rnd.choice([0, 2]))
+    _hilt(c, rnd, guard, grip, tier, ga=-7, gw=6, grip_len=8, style=rnd.choice([0, 2]) if tier["style"] is None else [0, 2, 1][tier["style"]])
     if tier["glow"]:
         sparkles(c, m, R[tier["glow"]], rnd, 4)
     c.outline()
 
 
-def draw_jsword(c, t, n, rnd):
+def draw_jsword(c, t, n, rnd, h=None):
     """A katana: thin curved blade, round guard, long wrapped grip."""
-    tier = tier_of(t)
+    tier = weapon_tier(t, h)
     blade, guard, grip = R[tier["blade"]], R[tier["guard"]], R[tier["grip"]]
     base, tip = -6, 25
     bl = {}
@@ -234,8 +250,25 @@ def erode(m, k=1):
     return m
 
 
-def draw_shield(c, t, n, rnd):
-    tier = SHIELD_TIERS[min(len(SHIELD_TIERS) - 1, int(t * (len(SHIELD_TIERS) - 1) + 0.5))]
+SHIELD_EMBLEMS = {"dawn": "star", "tempest": "band", "ember": "gem", "glacier": "gem", "thunder": "chevron", "twilight": "star", "starfall": "star", "abyss": "eye", "seraph": "wing", "eternity": "gem"}
+
+
+def shield_tier(t, h):
+    """Shape and colours of a shield: from its name (buckler, shield, tower, aegis; material) when known."""
+    if h and h.get("material"):
+        metal, guard, _, gem, glow = MATERIALS[h["material"]]
+        name = h["name"]
+        shape = "round" if "buckler" in name else "tower" if "tower" in name else "kite" if "aegis" in name else "heater"
+        if "aegis" in name:
+            return dict(shape=shape, face=metal, rim=guard if guard != metal else "gold", emblem=SHIELD_EMBLEMS.get(h["material"], "gem"), ecol=gem or "gold")
+        face = {"bronze": "wood", "iron": "iron", "steel": "blue", "silver": "steel"}.get(h["material"], metal)
+        emblem = {"round": "boss", "heater": "cross", "tower": "band"}[shape]
+        return dict(shape=shape, face=face, rim=metal if face != metal else guard, emblem=emblem, ecol=guard if guard != metal else "gold")
+    return SHIELD_TIERS[min(len(SHIELD_TIERS) - 1, int(t * (len(SHIELD_TIERS) - 1) + 0.5))]
+
+
+def draw_shield(c, t, n, rnd, h=None):
+    tier = shield_tier(t, h)
     outer = shield_mask(tier["shape"])
     inner = erode(outer, 2)
     c.part(outer, R[tier["rim"]], "edge")
@@ -250,7 +283,7 @@ def draw_shield(c, t, n, rnd):
         for x, y in sorted(outer.edge().p):
             if (x * 7 + y * 3) % 9 == 0 and (x, y) in (outer - inner).p:
                 c.put(x, y, R["gold"][4])
-    if n % 3 == 2 and e not in ("boss",):
+    if n % 3 == 2 and e not in ("boss",) and not (h and h.get("material")):
         ec = R[["gold", "steel", "red", "cream", "blue"][(n // 3) % 5]]
     cx, cy = 16, 15
     if e == "boss":
@@ -289,16 +322,38 @@ def star_mask(cx, cy, r0, r1, k, rot=-90):
 RING_GEMS = ["red", "blue", "green", "purple", "gold", "ice", "pink", "orange", "teal", "blood", "lime", "dark"]
 
 
-def draw_ring(c, t, n, rnd):
+ABILITY_GEMS = ["orange", "gold", "lime", "red", "yellow", "green", "blue", "bronze", "pink", "blood", "purple", "steel", "gold", "teal", "ice", "red", "orange", "dark", "bone", "yellow"]
+
+
+def draw_ring(c, t, n, rnd, h=None):
     band = R["gold"] if n % 3 != 1 else R["steel"]
     if t > 0.7:
         band = R["gold"]
     gem = R[RING_GEMS[(n - 1) % len(RING_GEMS)]]
+    style = (n - 1) // len(RING_GEMS) % 3
+    if h and "crown" in h["name"]:
+        from items_goods import _crown
+
+        _crown(c, "dark")
+        c.outline()
+        return
+    if h and h.get("fx2"):
+        # The special rings: each ability its own stone, all in the signet setting on gold.
+        band, style = R["gold"], 1
+        gem = R[ABILITY_GEMS[(n - 1) % len(ABILITY_GEMS)]]
+    elif h and h.get("material"):
+        metal, _, _, mgem, _ = MATERIALS[h["material"]]
+        band = R[metal]
+        if "power" in h["name"]:
+            gem, style = R["red"], 2 if h["grade"] == 2 else 0
+        elif "guard" in h["name"]:
+            gem, style = R["blue"], 2 if h["grade"] == 2 else 0
+        else:
+            gem, style = R[mgem or "purple"], 1
     outer = ellipse(16, 20, 10, 8.5)
     inner = ellipse(16, 20.5, 6.5, 5)
     m = outer - inner
     c.part(m, band, "sphere", center=(16, 20), radius=(10, 8.5), levels=[(0.0, 1), (0.4, 2), (0.8, 3), (9, 4)])
-    style = (n - 1) // len(RING_GEMS) % 3
     if style == 0:
         c.part(rect(13, 9, 18, 12), band, "edge", line=True)
         g = circle(16, 8.5, 4)
@@ -323,15 +378,24 @@ def draw_ring(c, t, n, rnd):
 WAND_ORBS = ["red", "yellow", "ice", "purple", "green", "pink", "orange", "teal", "blood", "gold"]
 
 
-def draw_wand(c, t, n, rnd, element=None):
-    orb = R[element or WAND_ORBS[(n - 1) % len(WAND_ORBS)]]
+def draw_wand(c, t, n, rnd, h=None):
+    orb = R[WAND_ORBS[(n - 1) % len(WAND_ORBS)]]
     shaft = R["wood"] if t < 0.5 else R["dark"] if t < 0.8 else R["gold"]
+    style = (n - 1) // len(WAND_ORBS) % 3
+    if h and h.get("fx1"):
+        fx = h["fx1"].lower()
+        orb = R["red" if "fire" in fx else "yellow" if "thunder" in fx else "ice" if "ice" in fx else "purple"]
+        rank = h["rank"] if h["rank"] is not None else 9
+        style = 0 if rank < 4 else 1 if rank < 7 else 2
+        shaft = R["wood"] if rank < 4 else R["dark"] if rank < 7 else R["gold"]
+        t = rank / 9
+        if "abyssal" in h["name"]:
+            shaft, style, t = R["dark"], 2, 1.0
     sm = Mask((x, y) for x, y, a, b in diag_pixels() if -22 <= a <= 12 and b in (0, 1) and (b == 0 or a % 3 != 0))
     c.part(sm, shaft, "edge", line=True)
     for x, y, a, b in diag_pixels():
         if a in (-6, -5) and b in (-1, 0, 1, 2):
             c.put(x, y, R["gold"][3] if b < 1 else R["gold"][1])
-    style = (n - 1) // len(WAND_ORBS) % 3
     ox, oy = 23.5, 8.5
     if style == 0:
         c.part(circle(ox, oy, 5), orb, "sphere", line=True)
@@ -348,9 +412,11 @@ def draw_wand(c, t, n, rnd, element=None):
     c.outline()
 
 
-def draw_arrow(c, t, n, rnd):
+def draw_arrow(c, t, n, rnd, h=None):
     tips = ["iron", "iron", "steel", "bronze", "gold", "ice", "lava", "teal", "purple", "yellow"]
     tip = R[tips[min(len(tips) - 1, int(t * (len(tips) - 1) + 0.5))]]
+    if h and h.get("material"):
+        tip = R[MATERIALS[h["material"]][0]]
     fl = R[["red", "green", "blue", "cream", "purple", "gold"][(n - 1) % 6]]
     count = 1 + (n - 1) % 3
     for k in range(count):

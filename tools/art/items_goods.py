@@ -6,16 +6,28 @@ Same drawer signature as the gear: (canvas, t, n, rnd)."""
 import math
 
 from items_gear import sparkles, star_mask
+from hints import MATERIALS, THEMES
 from palette import R, CYCLE
 from pixel import Mask, circle, ellipse, line, poly, rect, thick, OUTLINE
 
 POTION_LIQUIDS = ["red", "red", "pink", "orange", "blood", "purple", "blue", "teal", "gold", "lime"]
 
 
-def draw_potion(c, t, n, rnd):
+def draw_potion(c, t, n, rnd, h=None):
     liquid = R[POTION_LIQUIDS[min(len(POTION_LIQUIDS) - 1, int(t * (len(POTION_LIQUIDS) - 1) + 0.5))]]
     glass = R["ice"]
     shape = (n - 1) % 4
+    if h:
+        # Potions grow from a small round flask to a tall bottle; elixirs are slim vials of rarer colours.
+        name = h["name"]
+        if "tonic" in name:
+            liquid, shape, t = R["green"], 0, 0.1
+        elif "abyssal" in name:
+            liquid, shape, t = R["purple"], 2 if "elixir" in name else 1, 1.0
+        elif "elixir" in name:
+            liquid, shape = R[["blue", "teal", "purple", "pink", "gold", "cream", "ice", "lime", "yellow"][min(8, max(0, n - 11))]], 3
+        else:
+            liquid, shape = R[["red", "red", "red", "red", "pink", "pink", "blood", "orange", "orange", "gold"][min(9, max(0, n - 1))]], [0, 0, 0, 1, 1, 1, 2, 2, 1, 1][min(9, max(0, n - 1))]
     if shape == 0:
         body = circle(16, 20, 8.5)
         neck = rect(14, 6, 17, 12)
@@ -164,8 +176,34 @@ FOODS = [
 ]
 
 
-def draw_food(c, t, n, rnd):
+def _curry(c, col):
+    c.part(ellipse(16, 20, 13, 7), R["bone"], "sphere", line=True)
+    c.part(ellipse(12, 17, 7, 3.5), R["cream"], "sphere")
+    c.part(ellipse(19, 18, 7, 3.5), R["orange"], "sphere")
+    c.fill(Mask([(18, 17), (21, 18), (16, 18)]), R["leather"][2])
+
+
+def _feast(c, col):
+    c.part(ellipse(16, 23, 14, 6), R["gold"], "sphere", line=True)
+    c.part(ellipse(16, 21, 11, 4), R["cream"], "flat")
+    c.part(ellipse(19, 15, 7, 5.5), R["blood"], "sphere", line=True)
+    c.part(thick(12, 18, 8, 14, 2.5), R["bone"], "edge", line=True)
+    c.part(circle(9, 20, 3.5), R["red"], "sphere", line=True)
+    c.part(circle(23, 20, 3), R["lime"], "sphere", line=True)
+
+
+FOOD_WORDS = [("bread", _bread, "gold"), ("meat pie", _pie, "red"), ("roast", _meat, "red"), ("meat", _meat, "red"), ("stew", _drumstick_soup, "orange"),
+              ("apple", _apple, "red"), ("fish", _fish, "blue"), ("rice ball", _onigiri, "bone"), ("pie", _pie, "purple"), ("cake", _cake, "gold"),
+              ("curry", _curry, "orange"), ("feast", _feast, "gold"), ("cheese", _cheese, "yellow"), ("mushroom", _mushroom, "red"),
+              ("carrot", _carrot, "orange"), ("grape", _grapes, "purple")]
+
+
+def draw_food(c, t, n, rnd, h=None):
     fn, col = FOODS[(n - 1) % len(FOODS)]
+    for word, f, cl in FOOD_WORDS if h else []:
+        if word in h["name"]:
+            fn, col = f, cl
+            break
     fn(c, col)
     if n > len(FOODS):
         sparkles(c, c.opaque(), R["gold"], rnd, 3)
@@ -175,7 +213,7 @@ def draw_food(c, t, n, rnd):
 BOOK_COVERS = ["red", "blue", "green", "purple", "blood", "teal", "dark", "gold", "orange", "pink"]
 
 
-def draw_book(c, t, n, rnd):
+def draw_book(c, t, n, rnd, h=None):
     cover = R[BOOK_COVERS[(n - 1) % len(BOOK_COVERS)]]
     c.part(rect(9, 6, 26, 27), R["cream"], "edge", line=True)
     c.part(rect(6, 4, 23, 25), cover, "edge", line=True)
@@ -185,6 +223,29 @@ def draw_book(c, t, n, rnd):
     c.fill(rect(10, 26, 25, 26), R["cream"][1])
     c.fill(rect(24, 6, 24, 26), R["cream"][2])
     sym = (n - 1) // len(BOOK_COVERS) % 5 if n > 3 else n - 1
+    if h:
+        # The book's kind decides its emblem (1 weapon, 2 shield, 3 quake, 4 meteor scroll, 5 almanac), its rank the cover.
+        kind = h["exp"]
+        if kind == 4:
+            _meteor_scroll(c, h)
+            c.outline()
+            return
+        sym = {1: 0, 2: 1, 3: 5, 5: 6}.get(kind, 3)
+        rank = h["rank"] if h["rank"] is not None else 9
+        covers = {0: ["leather", "bronze", "iron", "red", "blue", "teal", "purple", "gold", "blood", "dark"], 1: ["wood", "bronze", "iron", "blue", "teal", "green", "purple", "gold", "ice", "dark"]}
+        cover = R[covers.get(sym, ["moss", "wood", "stone", "orange", "red", "blood", "purple", "gold", "lava", "dark"])[rank]]
+        if "abyssal" in h["name"]:
+            cover = R["dark"]
+        if kind == 5:
+            cover = R["gold"]
+        c.px = [None] * (32 * 32)
+        c.part(rect(9, 6, 26, 27), R["cream"], "edge", line=True)
+        c.part(rect(6, 4, 23, 25), cover, "edge", line=True)
+        c.part(rect(6, 4, 8, 25), [cover[0], cover[0], cover[1], cover[2], cover[3]], "edge")
+        for y in (8, 21):
+            c.fill(rect(6, y, 8, y), R["gold"][3])
+        c.fill(rect(10, 26, 25, 26), R["cream"][1])
+        c.fill(rect(24, 6, 24, 26), R["cream"][2])
     g = R["gold"]
     if sym == 0:
         c.part(thick(11, 20, 20, 9, 2), R["steel"], "edge", line=True)
@@ -199,13 +260,32 @@ def draw_book(c, t, n, rnd):
         c.part(circle(15.5, 13, 4.5), R["bone"], "sphere", line=True)
         c.part(rect(13, 16, 18, 19), R["bone"], "edge", line=True)
         c.fill(Mask([(13, 13), (14, 13), (17, 13), (18, 13)]), OUTLINE)
+    elif sym == 5:
+        c.part(poly([(10, 19), (21, 19), (21, 21), (10, 21)]), R["stone"], "edge", line=True)
+        c.fill(Mask([(13, 19), (14, 18), (15, 19), (16, 20), (17, 19), (18, 18)]), OUTLINE)
+        c.part(circle(15.5, 12.5, 4), R["stone"], "sphere", line=True)
+        c.fill(Mask([(15, 10), (16, 11), (15, 12), (16, 13), (15, 14)]), OUTLINE)
+    elif sym == 6:
+        c.part(ellipse(15.5, 14.5, 4.5, 5.5), R["bone"], "sphere", line=True)
     else:
         c.part(star_mask(15.5, 14, 6, 2.5, 5), g, "edge", line=True)
     c.outline()
 
 
-def draw_egg(c, t, n, rnd):
+def _meteor_scroll(c, h):
+    """A meteor scroll: an open scroll with a falling star drawn on it."""
+    rank = h["rank"] if h["rank"] is not None else 9
+    _scroll(c, ["red", "orange", "purple", "blue", "blood", "teal", "gold", "pink", "dark", "lava"][rank])
+    c.fill(rect(9, 11, 22, 20), R["cream"][3])
+    c.part(thick(10, 12, 17, 17, 2), R["orange"], "flat")
+    c.part(circle(18.5, 17.5, 2.5), R["lava"], "sphere", line=True)
+
+
+def draw_egg(c, t, n, rnd, h=None):
     base = R[["cream", "bone", "ice", "lime", "pink", "gold", "purple", "orange"][(n - 1) % 8]]
+    if h:
+        name = h["name"]
+        base = R["gold" if "golden" in name else "pink" if "rainbow" in name else "cream" if "lucky" in name else "bone"]
     m = Mask()
     for y in range(4, 29):
         s = (y - 4) / 24
@@ -220,14 +300,26 @@ def draw_egg(c, t, n, rnd):
         x, y = rnd.randint(10, 21), rnd.randint(9, 25)
         if pattern == 0:
             c.fill(circle(x + 0.5, y + 0.5, rnd.choice([1, 1.5])) & m, spot[2])
+    if h and "rainbow" in h["name"]:
+        pattern = 1
+        c.part(m, base, "sphere", center=(16, 18), radius=(9, 12))
+    if h and ("golden" in h["name"] or "fresh" in h["name"]):
+        pattern = -1
+        c.part(m, base, "sphere", center=(16, 18), radius=(9, 12))
+    if h and "lucky" in h["name"]:
+        pattern = -1
+        c.part(m, base, "sphere", center=(16, 18), radius=(9, 12))
+        for x, y in ((13, 15), (18, 20), (15, 23)):
+            c.fill((circle(x, y, 1.3) | circle(x + 2, y, 1.3) | circle(x + 1, y - 1.5, 1.3)) & m, R["green"][2])
     if pattern == 1:
-        for y0 in (13, 19):
-            c.fill(m.where(lambda x, y: y0 <= y + int(1.5 * math.sin(x)) <= y0 + 1), spot[2])
+        for k, y0 in enumerate((11, 15, 19, 23) if h and "rainbow" in h["name"] else (13, 19)):
+            spot = R[["red", "gold", "green", "blue"][k]] if h and "rainbow" in h["name"] else spot
+            c.fill(m.where(lambda x, y, y0=y0: y0 <= y + int(1.5 * math.sin(x)) <= y0 + 1), spot[2])
     if pattern == 2:
         c.fill(star_mask(16, 17, 4.5, 2, 5) & m, spot[3])
     c.put(12, 10, base[4])
     c.put(12, 11, base[4])
-    if t > 0.8:
+    if t > 0.8 or (h and ("golden" in h["name"] or "rainbow" in h["name"])):
         sparkles(c, m, R["gold"], rnd, 3)
     c.outline()
 
@@ -235,9 +327,15 @@ def draw_egg(c, t, n, rnd):
 GEM_COLS = ["red", "blue", "green", "purple", "gold", "ice", "pink", "orange", "teal", "dark", "lime", "blood"]
 
 
-def draw_gem(c, t, n, rnd):
+def draw_gem(c, t, n, rnd, h=None):
     g = R[GEM_COLS[(n - 1) % len(GEM_COLS)]]
     cut = (n - 1) // len(GEM_COLS) % 4
+    if h:
+        # The kings' gems take the colour of their king's realm.
+        for word, th in (("goblin", "moss"), ("marsh", "marsh"), ("magma", "magma"), ("shadow", "shadow"), ("infernal", "infernal"), ("abyss", "void")):
+            if word in h["name"]:
+                g = R[{"dark": "purple", "lava": "orange"}.get(THEMES[th][0], THEMES[th][0])]
+        cut = (n - 1) % 3
     if cut == 0:
         top = poly([(9, 8), (23, 8), (28, 14), (4, 14)])
         bot = poly([(4, 14), (28, 14), (16, 28)])
@@ -268,7 +366,7 @@ def draw_gem(c, t, n, rnd):
     c.outline()
 
 
-def draw_ad(c, t, n, rnd):
+def draw_ad(c, t, n, rnd, h=None):
     frame = R[["bronze", "steel", "gold"][(n - 1) % 3]]
     c.part(rect(3, 7, 28, 25), frame, "edge", line=True)
     screen = rect(6, 10, 25, 22)
@@ -279,16 +377,24 @@ def draw_ad(c, t, n, rnd):
     c.outline()
 
 
-def draw_review(c, t, n, rnd):
+def draw_review(c, t, n, rnd, h=None):
     col = R[["gold", "yellow", "orange", "pink"][(n - 1) % 4]]
+    if h and "letter" in h["name"]:
+        c.part(rect(3, 8, 28, 25), R["cream"], "edge", line=True)
+        c.fill(line(4, 9, 15, 18) | line(27, 9, 16, 18), R["cream"][1])
+        c.part(star_mask(16, 18.5, 6, 2.7, 5), col, "edge", line=True)
+        c.outline()
+        return
     c.part(ellipse(16, 14, 13, 10) | poly([(8, 20), (14, 22), (6, 28)]), R["bone"], "sphere", line=True)
     c.part(star_mask(16, 14.5, 8, 3.6, 5), col, "edge", line=True)
     c.put(14, 11, col[4])
     c.outline()
 
 
-def draw_tweet(c, t, n, rnd):
+def draw_tweet(c, t, n, rnd, h=None):
     col = R[["blue", "ice", "teal", "purple"][(n - 1) % 4]]
+    if h and "pigeon" in h["name"]:
+        col = R["iron"]
     c.part(ellipse(15, 18, 10, 8), col, "sphere", line=True)
     c.part(circle(20, 11, 6), col, "sphere", line=True)
     c.part(poly([(25, 10), (30, 12), (25, 14)]), R["gold"], "edge", line=True)
@@ -374,7 +480,7 @@ def _jelly(c, col, rnd):
     c.fill(Mask([(11, 13), (12, 12), (11, 14)]), R[col][4])
 
 
-MATERIALS = [
+MATERIALS_DRAWN = [
     (_ore, "orange"), (_ingot, "iron"), (_log, "wood"), (_hide, "leather"), (_bone, "bone"),
     (_feather, "red"), (_cloth, "purple"), (_herb, "green"), (_fang, "bone"), (_scale, "teal"),
     (_jelly, "lime"), (_ore, "ice"), (_ingot, "gold"), (_feather, "ice"), (_cloth, "red"),
@@ -382,16 +488,46 @@ MATERIALS = [
 ]
 
 
-def draw_material(c, t, n, rnd):
-    fn, col = MATERIALS[(n - 1) % len(MATERIALS)]
+def _blade_scrap(c, col, rnd):
+    c.part(poly([(5, 27), (20, 12), (24, 14), (21, 17), (25, 19), (11, 29)]), R[col], "edge", line=True)
+    c.fill(line(8, 26, 20, 14), R[col][4])
+
+
+def _shield_scrap(c, col, rnd):
+    m = poly([(6, 6), (24, 6), (24, 15), (19, 13), (16, 19), (12, 17), (6, 22)])
+    c.part(m, R[col], "edge", line=True)
+    c.fill(rect(8, 8, 22, 9) & m, R[col][4])
+    c.part(circle(10, 11, 1.3) | circle(20, 10, 1.3), R["gold"], "flat")
+
+
+def _ring_scrap(c, col, rnd):
+    m = (ellipse(16, 17, 10, 8.5) - ellipse(16, 17.5, 6.5, 5)) - poly([(18, 4), (26, 4), (22, 17)])
+    c.part(m, R[col], "sphere", center=(16, 17), radius=(10, 8.5))
+    c.part(circle(23, 9, 1.5) | circle(26, 13, 1.2), R[col], "sphere", line=True)
+
+
+SCRAP_KINDS = [("blade", _blade_scrap), ("shield", _shield_scrap), ("ring", _ring_scrap)]
+
+
+def draw_material(c, t, n, rnd, h=None):
+    fn, col = MATERIALS_DRAWN[(n - 1) % len(MATERIALS_DRAWN)]
+    if h and h.get("material"):
+        col = MATERIALS[h["material"]][0]
+        for word, f in SCRAP_KINDS:
+            if word in h["name"]:
+                fn = f
     fn(c, col, rnd)
-    if n > len(MATERIALS):
+    if n > len(MATERIALS_DRAWN) and not h:
         sparkles(c, c.opaque(), R["gold"], rnd, 3)
     c.outline()
 
 
-def draw_key(c, t, n, rnd):
+def draw_key(c, t, n, rnd, h=None):
     metal = R[["bronze", "iron", "gold", "steel", "ice", "blood", "purple", "lime"][(n - 1) % 8]]
+    if h:
+        for word, col in (("iron", "iron"), ("bone", "bone"), ("eye", "purple"), ("flame", "orange"), ("frost", "ice"), ("gold", "gold")):
+            if word in h["name"]:
+                metal = R[col]
     bow = circle(9.5, 10.5, 6.5) - circle(9.5, 10.5, 3)
     c.part(bow, metal, "sphere", line=True)
     c.part(thick(13, 14, 26, 27, 3), metal, "edge", line=True)
@@ -483,7 +619,7 @@ MISC = [
 ]
 
 
-def draw_misc(c, t, n, rnd):
+def draw_misc(c, t, n, rnd, h=None):
     fn, col = MISC[(n - 1) % len(MISC)]
     fn(c, col)
     if n > len(MISC):
