@@ -5,10 +5,11 @@
                                   [--clean] [--keep] [--no-sound] [--check]
                                   [--root DIR]
 
-With a data set, exactly the names it uses are drawn: every item `img`, every
-enemy `image`, every wand `fx1`. Without one (or with --defaults as well) every
-family gets a default range of variants so the game can run before content
-exists. --keep leaves files that already exist alone (an artist's replacement
+With a data set (data/dataset.json is used when it exists), exactly the names
+it uses are drawn: every item `img`, every enemy `image`, every wand `fx1`, and
+each record's English name refines its picture. Without one (or with --defaults
+as well) every family gets a default range of variants so the game can run
+before content exists. --keep leaves files that already exist alone (an artist's replacement
 survives a regeneration); --clean removes the generated folders first. --check
 writes nothing and reports every name of the data set that has no file.
 Only the Python standard library is used and the output is the same on every run.
@@ -266,6 +267,8 @@ def main(argv=None):
     args = ap.parse_args(argv)
 
     items, enemies, fx = [], [], []
+    if not args.dataset and os.path.exists(os.path.join(args.root, "data", "dataset.json")):
+        args.dataset = os.path.join(args.root, "data", "dataset.json")
     if args.dataset:
         try:
             items, enemies, fx = load_dataset(args.dataset)
