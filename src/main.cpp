@@ -1,6 +1,38 @@
 #include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    std::cout << "delve " << DELVE_VERSION << "\n";
-    return 0;
+#include "app/CommandLine.hpp"
+#include "app/GameConfig.hpp"
+#include "app/HeadlessRunner.hpp"
+#include "app/Paths.hpp"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const auto cl = delve::ParseCommandLine(args, error);
+    if (!cl) {
+        std::cerr << "delve: " << error << "\n" << delve::UsageText();
+        return 2;
+    }
+    delve::GameConfig config;
+    config.contentDir = delve::ContentDir(argv[0]);
+    config.forcedLang = cl->lang;
+    config.legacySave = cl->legacySave;
+
+    switch (cl->mode) {
+        case delve::CommandLine::Mode::version:
+            std::cout << "delve " << DELVE_VERSION << "\n";
+            return 0;
+        case delve::CommandLine::Mode::help:
+            std::cout << delve::UsageText();
+            return 0;
+        case delve::CommandLine::Mode::headless:
+            return delve::RunHeadless(*cl, config, std::cout, std::cerr);
+        case delve::CommandLine::Mode::screenshot:
+        case delve::CommandLine::Mode::window:
+            break;
+    }
+    std::cerr << "delve: this build has no window yet; try --headless --seconds 60 --report\n";
+    return 2;
 }

@@ -1,0 +1,140 @@
+#include "app/CommandLine.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace delve {
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool isLanguage(const std::string& s) {
+    return s == "ja" || s == "en" || s == "zhcn" || s == "zhtw" || s == "ko";
+}
+
+bool isScene(const std::string& s) {
+    return s == "title" || s == "main" || s == "howto";
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: delve [--data-dir DIR] [--lang ja|en|zhcn|zhtw|ko] [--legacy-save]\n"
+           "       delve --headless --seconds N [--seed S] [--speed K] [--report]\n"
+           "       delve --screenshot PATH --scene title|main|howto [--frames N]\n"
+           "       delve --version\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error) {
+    CommandLine cl;
+    bool headless = false;
+    bool secondsGiven = false;
+    bool screenshot = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& opt = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = "option " + opt + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (opt == "--version") {
+            cl.mode = CommandLine::Mode::version;
+        } else if (opt == "--help" || opt == "-h") {
+            cl.mode = CommandLine::Mode::help;
+        } else if (opt == "--headless") {
+            headless = true;
+        } else if (opt == "--report") {
+            cl.report = true;
+        } else if (opt == "--legacy-save") {
+            cl.legacySave = true;
+        } else if (opt == "--data-dir") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
+            cl.dataDir = v;
+        } else if (opt == "--lang") {
+            if (!value(v)) return std::nullopt;
+            if (!isLanguage(v)) {
+                error = "--lang must be one of ja, en, zhcn, zhtw, ko (got \"" + v + "\")";
+                return std::nullopt;
+            }
+            cl.lang = v;
+        } else if (opt == "--seconds") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, cl.seconds) || !std::isfinite(cl.seconds) || cl.seconds < 0) {
+                error = "--seconds must be a number of seconds, 0 or more (got \"" + v + "\")";
+                return std::nullopt;
+            }
+            secondsGiven = true;
+        } else if (opt == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, cl.seed)) {
+                error = "--seed must be a whole number, 0 or more (got \"" + v + "\")";
+                return std::nullopt;
+            }
+            cl.seedGiven = true;
+        } else if (opt == "--speed") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, cl.speed) || !std::isfinite(cl.speed) || cl.speed <= 0 ||
+                cl.speed > 100) {
+                error = "--speed must be a number above 0 and at most 100 (got \"" + v + "\")";
+                return std::nullopt;
+            }
+        } else if (opt == "--screenshot") {
+            if (!value(cl.screenshotPath)) return std::nullopt;
+            screenshot = true;
+        } else if (opt == "--scene") {
+            if (!value(v)) return std::nullopt;
+            if (!isScene(v)) {
+                error = "--scene must be title, main or howto (got \"" + v + "\")";
+                return std::nullopt;
+            }
+            cl.scene = v;
+        } else if (opt == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, cl.frames) || cl.frames < 1 || cl.frames > 100000) {
+                error = "--frames must be a whole number from 1 to 100000 (got \"" + v + "\")";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option \"" + opt + "\"";
+            return std::nullopt;
+        }
+    }
+    if (cl.mode == CommandLine::Mode::version || cl.mode == CommandLine::Mode::help) return cl;
+    if (headless && screenshot) {
+        error = "--headless and --screenshot cannot be combined";
+        return std::nullopt;
+    }
+    if (headless) {
+        if (!secondsGiven) {
+            error = "--headless needs --seconds N";
+            return std::nullopt;
+        }
+        cl.mode = CommandLine::Mode::headless;
+    } else if (screenshot) {
+        if (cl.screenshotPath.empty()) {
+            error = "--screenshot needs a file path";
+            return std::nullopt;
+        }
+        cl.mode = CommandLine::Mode::screenshot;
+    } else if (secondsGiven || cl.report || cl.seedGiven) {
+        error = "--seconds, --seed and --report belong to --headless";
+        return std::nullopt;
+    }
+    return cl;
+}
+
+}  // namespace delve

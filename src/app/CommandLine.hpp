@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace delve {
+
+// What the delve binary was asked to do.
+struct CommandLine {
+    enum class Mode { window, headless, screenshot, version, help };
+
+    Mode mode = Mode::window;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> lang;
+    bool legacySave = false;
+    double seconds = 0.0;
+    std::uint64_t seed = 1;
+    bool seedGiven = false;
+    float speed = 1.0f;
+    bool report = false;
+    std::string screenshotPath;
+    std::string scene = "title";
+    int frames = 3;
+};
+
+// Parses argv; on a bad option or value returns nullopt and fills `error`.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error);
+
+// The usage text printed by --help and after an error.
+std::string UsageText();
+
+}  // namespace delve

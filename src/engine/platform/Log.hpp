@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// The developer log. Lines follow the "[Class] message" convention; developer overrides
+// go to the error level. The last lines are kept so tests can read what was written.
+class Log {
+  public:
+    enum class Level { info, error };
+    struct Line {
+        Level level;
+        std::string text;
+    };
+    using Sink = std::function<void(const Line&)>;
+
+    void Info(const std::string& text) { write(Level::info, text); }
+    void Error(const std::string& text) { write(Level::error, text); }
+
+    // Everything still kept, oldest first.
+    [[nodiscard]] const std::deque<Line>& lines() const { return lines_; }
+    // True if some kept line equals `text` exactly.
+    [[nodiscard]] bool contains(const std::string& text) const;
+    void clear() { lines_.clear(); }
+    // Where lines also go as they are written (stderr in the game, nothing in tests).
+    void setSink(Sink sink) { sink_ = std::move(sink); }
+
+  private:
+    void write(Level level, const std::string& text);
+
+    static constexpr std::size_t kKeep = 4096;
+    std::deque<Line> lines_;
+    Sink sink_;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/platform/Log.hpp"
+
+namespace engine {
+
+// Small string key-value preferences stored as one flat JSON object ("prefs.json").
+// Changes stay in memory until Save() commits them.
+class Preferences {
+  public:
+    // Reads `file` if it exists; an unreadable file is moved aside and logged.
+    Preferences(std::filesystem::path file, Log& log);
+
+    [[nodiscard]] bool HasKey(const std::string& key) const { return values_.contains(key); }
+    [[nodiscard]] std::string GetString(const std::string& key,
+                                        const std::string& fallback = "") const;
+    void SetString(const std::string& key, std::string value);
+    void DeleteKey(const std::string& key) { values_.erase(key); }
+    // Writes every value to the file; false when the disk refused.
+    bool Save();
+
+    [[nodiscard]] const std::filesystem::path& file() const { return file_; }
+
+  private:
+    std::filesystem::path file_;
+    Log& log_;
+    std::map<std::string, std::string> values_;
+};
+
+}  // namespace engine

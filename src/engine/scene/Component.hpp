@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/scene/Object.hpp"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+class Engine;
+struct Time;
+class Collider2D;
+
+// Behaviour attached to a scene object. The scene calls the hooks in this order:
+// Awake once when the object first becomes active, OnEnable/OnDisable on every
+// activation change, Start once before the first Update, Update and LateUpdate every
+// frame while active and enabled, OnDestroy when the object or component goes away.
+class Component : public Object {
+  public:
+    ~Component() override = default;
+
+    // The object that carries this component.
+    [[nodiscard]] GameObject& gameObject() const { return *owner_; }
+    // Shorthand for gameObject().transform().
+    [[nodiscard]] Transform& transform() const;
+    // The scene that owns the object.
+    [[nodiscard]] Scene& scene() const;
+    // The engine running that scene (time, services, scene switching).
+    [[nodiscard]] Engine& engine() const;
+    // The engine's frame clock.
+    [[nodiscard]] const Time& time() const;
+
+    // The component's own switch; it only runs while its object is active too.
+    [[nodiscard]] bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Enabled and on an object that is active in the hierarchy.
+    [[nodiscard]] bool isActiveAndEnabled() const;
+
+  protected:
+    Component() = default;
+
+    // Creation hook: runs once, when the object is first active.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    // Runs once before the component's first Update.
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDestroy() {}
+    // A trigger of this object started to overlap `other`, or `other` (a trigger) overlaps us.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    // A solid collider of this object started to touch the solid collider `other`.
+    virtual void OnCollisionEnter2D(Collider2D& /*other*/) {}
+
+  private:
+    friend class GameObject;
+    friend class Scene;
+    friend class ContactDispatch;
+
+    void attach(GameObject& owner) { owner_ = &owner; }
+    // Brings the hooks in line with the component's effective state.
+    void refreshActivation();
+    void runStartIfNeeded();
+    void destroyNow();
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableSent_ = false;
+    bool started_ = false;
+};
+
+}  // namespace engine

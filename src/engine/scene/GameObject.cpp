@@ -1,0 +1,80 @@
+#include "engine/scene/GameObject.hpp"
+
+#include <algorithm>
+
+#include "engine/scene/Scene.hpp"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string objectName)
+    : name(std::move(objectName)), scene_(scene), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+        if (!o->activeSelf_ || o->isDestroyed()) return false;
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || isDestroyed()) return;
+    activeSelf_ = active;
+    propagateActivation();
+}
+
+void GameObject::propagateActivation() {
+    // Snapshot: a hook may add components or children while we walk.
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count && !isDestroyed(); ++i)
+        components_[i]->refreshActivation();
+    const std::vector<GameObject*> kids = children_;
+    for (GameObject* child : kids) {
+        if (!child->isDestroyed()) child->propagateActivation();
+    }
+}
+
+void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
+    if (newParent == parent_ || newParent == this) return;
+    const Vec3 world = transform_.position();
+    const bool wasActive = activeInHierarchy();
+    if (parent_ != nullptr) parent_->detachChild(this);
+    parent_ = newParent;
+    if (parent_ != nullptr) parent_->children_.push_back(this);
+    if (keepWorld) transform_.setPosition(world);
+    if (wasActive != activeInHierarchy()) propagateActivation();
+}
+
+GameObject* GameObject::FindChild(const std::string& childName) const {
+    for (GameObject* child : children_) {
+        if (!child->isDestroyed() && child->name == childName) return child;
+    }
+    return nullptr;
+}
+
+void GameObject::adopt(std::unique_ptr<Component> component) {
+    component->attach(*this);
+    components_.push_back(std::move(component));
+    components_.back()->refreshActivation();
+}
+
+void GameObject::markSubtreeDestroyed() {
+    for (GameObject* child : children_)
+        child->markSubtreeDestroyed();
+    for (auto& c : components_)
+        c->destroyNow();
+    children_.clear();
+    markDestroyed();
+}
+
+void GameObject::removeDestroyedComponents() {
+    std::erase_if(components_,
+                  [](const std::unique_ptr<Component>& c) { return c->isDestroyed(); });
+}
+
+void GameObject::detachChild(GameObject* child) {
+    std::erase(children_, child);
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Component.hpp"
+#include "engine/scene/Ref.hpp"
+#include "engine/scene/Transform.hpp"
+
+namespace engine {
+
+class Scene;
+
+// A node of the scene: a name, a tag, a layer, a transform, children and components.
+// The scene owns objects; an object owns its components.
+class GameObject : public Object {
+  public:
+    GameObject(Scene& scene, std::string objectName);
+    ~GameObject() override;
+
+    std::string name;
+    std::string tag;
+    int layer = 0;
+
+    [[nodiscard]] Transform& transform() { return transform_; }
+    [[nodiscard]] const Transform& transform() const { return transform_; }
+    [[nodiscard]] Scene& scene() const { return scene_; }
+
+    // The object's own switch.
+    [[nodiscard]] bool activeSelf() const { return activeSelf_; }
+    // Active itself and under active parents all the way up.
+    [[nodiscard]] bool activeInHierarchy() const;
+    // Switches the object; enable/disable hooks run through the whole subtree.
+    void SetActive(bool active);
+
+    [[nodiscard]] GameObject* parent() const { return parent_; }
+    [[nodiscard]] const std::vector<GameObject*>& children() const { return children_; }
+    // Re-parents the object; with keepWorld the world position is preserved.
+    void SetParent(GameObject* newParent, bool keepWorld = false);
+    // The first direct child with this name, or nullptr.
+    [[nodiscard]] GameObject* FindChild(const std::string& childName) const;
+
+    // Adds a component built from `args`; it wakes at once if the object is active.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        adopt(std::move(owned));
+        return ref;
+    }
+    // The first component of type T (enabled or not), or nullptr.
+    template <class T>
+    [[nodiscard]] T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (c->isDestroyed()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    // Every component of type T on this object.
+    template <class T>
+    [[nodiscard]] std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : components_) {
+            if (c->isDestroyed()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        }
+        return found;
+    }
+    // The first T on this object or any descendant, depth first.
+    template <class T>
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
+        if (includeInactive || activeInHierarchy()) {
+            if (T* t = GetComponent<T>()) return t;
+        }
+        for (GameObject* child : children_) {
+            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const {
+        return components_;
+    }
+
+  private:
+    friend class Scene;
+    friend class Component;
+
+    void adopt(std::unique_ptr<Component> component);
+    // Sends enable/disable and wake hooks through the subtree after a change.
+    void propagateActivation();
+    void markSubtreeDestroyed();
+    void removeDestroyedComponents();
+    void detachChild(GameObject* child);
+
+    Scene& scene_;
+    Transform transform_;
+    bool activeSelf_ = true;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/GameObject.hpp"
+
+namespace engine {
+
+class Engine;
+class Scene;
+
+// Per-scene machinery that runs around the component updates (physics, routines,
+// tweens, timers). Created on first use through Scene::system<T>().
+class SceneSystem {
+  public:
+    virtual ~SceneSystem() = default;
+    // Before the components' Update: physics steps and contact events.
+    virtual void PreUpdate() {}
+    // After Update: routines, timers, tweens.
+    virtual void Update() {}
+    // After LateUpdate, before destroyed objects are freed.
+    virtual void LateUpdate() {}
+};
+
+// Owns every object of one loaded scene and runs its frames. While a scene is being
+// built nothing wakes; Activate() then wakes everything in creation order, the way a
+// loaded scene comes alive with all its values already set.
+class Scene {
+  public:
+    Scene(Engine& engine, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    [[nodiscard]] const std::string& name() const { return name_; }
+    [[nodiscard]] Engine& engine() const { return engine_; }
+    // False while the builder is still filling the scene.
+    [[nodiscard]] bool isLive() const { return live_; }
+
+    // Makes a new object, active, under `parent` (or at the root).
+    GameObject& CreateObject(std::string objectName, GameObject* parent = nullptr);
+    // Destroys the object and its subtree: hooks run now, memory is freed after the frame.
+    void Destroy(GameObject& object);
+    // Destroys one component.
+    void Destroy(Component& component);
+
+    // The first component of type T on an object active in the hierarchy, or nullptr.
+    template <class T>
+    [[nodiscard]] T* FindObjectOfType() const {
+        for (const auto& obj : objects_) {
+            if (obj->isDestroyed() || !obj->activeInHierarchy()) continue;
+            if (T* t = obj->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    // Every such component, in object creation order.
+    template <class T>
+    [[nodiscard]] std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> found;
+        for (const auto& obj : objects_) {
+            if (obj->isDestroyed() || !obj->activeInHierarchy()) continue;
+            for (T* t : obj->GetComponents<T>())
+                found.push_back(t);
+        }
+        return found;
+    }
+    // The first object with this name, active or not.
+    [[nodiscard]] GameObject* FindObject(const std::string& objectName) const;
+    // The first active object carrying this tag.
+    [[nodiscard]] GameObject* FindWithTag(const std::string& objectTag) const;
+
+    // The scene's instance of system S, created on first use.
+    template <class S>
+    S& system() {
+        const std::type_index key(typeid(S));
+        for (auto& [type, sys] : systems_) {
+            if (type == key) return static_cast<S&>(*sys);
+        }
+        auto owned = std::make_unique<S>(*this);
+        S& ref = *owned;
+        systems_.emplace_back(key, std::move(owned));
+        return ref;
+    }
+
+    // Wakes the built scene (Awake and OnEnable of every active component).
+    void Activate();
+    // Runs one frame: PreUpdate systems, Start, Update, systems, LateUpdate, cleanup.
+    void RunFrame();
+
+  private:
+    template <class Fn>
+    void forEachRunningComponent(Fn&& fn);
+    void flushDestroyed();
+
+    Engine& engine_;
+    std::string name_;
+    bool live_ = false;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
+    bool pendingFree_ = false;
+};
+
+}  // namespace engine

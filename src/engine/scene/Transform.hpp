@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/math/Vec.hpp"
+
+namespace engine {
+
+class GameObject;
+
+// Position, rotation (degrees about z) and scale of an object relative to its parent.
+class Transform {
+  public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    Vec3 localPosition;
+    float localRotation = 0.0f;
+    Vec3 localScale = Vec3::one();
+
+    // The object this transform belongs to.
+    [[nodiscard]] GameObject& gameObject() const { return owner_; }
+    // The parent's transform, or nullptr at the root.
+    [[nodiscard]] Transform* parent() const;
+
+    // World position, composed through every parent.
+    [[nodiscard]] Vec3 position() const;
+    // Moves the object so that its world position becomes `world`.
+    void setPosition(Vec3 world);
+    // World scale, the product of every scale up the chain.
+    [[nodiscard]] Vec3 lossyScale() const;
+    // World rotation in degrees.
+    [[nodiscard]] float rotation() const;
+
+    // Maps a point from this transform's local space to world space.
+    [[nodiscard]] Vec3 TransformPoint(Vec3 local) const;
+    // Maps a world point into this transform's local space.
+    [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const;
+
+  private:
+    GameObject& owner_;
+};
+
+}  // namespace engine
