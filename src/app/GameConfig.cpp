@@ -28,6 +28,8 @@ bool LoadGameData(GameConfig& config, const std::filesystem::path& dataDir, std:
         err << "delve: the game's content is damaged: " << e.what() << "\n";
         return false;
     }
+    config.sprites =
+        std::make_shared<const engine::SpriteLibrary>(engine::SpriteLibrary::Load(config.contentDir / "art"));
     StreamLog log(err);
     config.settings = loadSettings(dataDir, log);
     return true;

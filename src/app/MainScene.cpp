@@ -54,7 +54,9 @@ void BuildMainScene(engine::Scene& scene, const GameConfig& config) {
     addContentHolders(scene, config);
     addSaveAndText(scene, config);
     addAudio(scene, config);
-    const Field field = BuildField(scene);
+    const auto art = config.sprites ? config.sprites
+                                    : std::make_shared<const engine::SpriteLibrary>();
+    const Field field = BuildField(scene, art);
 
     auto& game = scene.CreateObject("GameMgr").AddComponent<GameMgr>();
     game.settings = config.settings;
