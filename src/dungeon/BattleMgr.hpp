@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Pool.hpp"
 #include "core/SingletonComponent.hpp"
@@ -99,7 +100,7 @@ class BattleMgr : public SingletonComponent<BattleMgr> {
     void fadeOutIn(bool isAssending);
 
     // True while a fade between floors runs.
-    [[nodiscard]] bool isFading() const { return fadeTime_ >= 0.0f; }
+    [[nodiscard]] bool isFading() const { return !fades_.empty(); }
 
   protected:
     void Init() override;
@@ -116,10 +117,14 @@ class BattleMgr : public SingletonComponent<BattleMgr> {
     void DestroyFieldObjs();
     void setFadeAlpha(float alpha);
 
-    // Seconds into the running fade (real frames of game time), or −1 when none runs.
-    float fadeTime_ = -1.0f;
-    bool fadeAssending_ = false;
-    bool fadeMidDone_ = false;
+    // One running fade: game seconds into its current half, and whether the floor was
+    // already changed at its middle. Fades started while one runs run alongside it.
+    struct Fade {
+        float t = 0.0f;
+        bool assending = false;
+        bool midDone = false;
+    };
+    std::vector<Fade> fades_;
 };
 
 }  // namespace delve

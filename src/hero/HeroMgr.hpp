@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "core/SingletonComponent.hpp"
+#include "dungeon/Countdown.hpp"
 #include "engine/scene/Ref.hpp"
 #include "hero/AccType.hpp"
 #include "save/records/data_hero.hpp"
@@ -62,6 +64,8 @@ class HeroMgr : public SingletonComponent<HeroMgr> {
 
     // Where deaths are recorded for the run report, if set.
     engine::Ref<RunJournal> journal;
+    // Shows a restored restart floor on the settings panel's slider, once that panel is set.
+    std::function<void(int)> restartFloorSlider;
 
     void noDamage(bool on) { noDamageMode = on; }
     void rich(bool on) { richMode = on; }
@@ -135,13 +139,20 @@ class HeroMgr : public SingletonComponent<HeroMgr> {
     // Rebuilds the table from the three slots and sets the hero's size and speed.
     void ResetAccAbility();
 
+    // Whether the restart after a death is still pending.
+    [[nodiscard]] bool restartPending() const { return restartWait_.armed(); }
+
   protected:
     void Start() override;
+    void Update() override;
 
   private:
     void setExp(int num);
     void LvCheck(bool withLog);
     void restart();
+
+    // The wait between a death and the restart, on game time.
+    Countdown restartWait_;
 };
 
 }  // namespace delve

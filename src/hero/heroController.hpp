@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Pool.hpp"
+#include "dungeon/Countdown.hpp"
 #include "engine/math/Vec.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Prefab.hpp"
@@ -74,14 +75,15 @@ class heroController : public engine::Component {
   protected:
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
     void OnCollisionEnter2D(engine::Collider2D& other) override;
 
   private:
     std::vector<std::function<void()>> rules_;
     engine::Vec2 rayStart_{0.0f, -0.2f};
     engine::Vec2 rayEnd_{-0.5f, -0.2f};
-    // Game seconds left of the current swing's wait; attackFlg clears when it runs out.
-    float attackWait_ = 0.0f;
+    // The current swing's wait; attackFlg clears when it is over.
+    Countdown attackWait_;
 };
 
 }  // namespace delve

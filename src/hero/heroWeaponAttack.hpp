@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dungeon/Countdown.hpp"
 #include "engine/scene/Component.hpp"
 #include "hero/SwordFxType.hpp"
 
@@ -26,8 +27,8 @@ class heroWeaponAttack : public engine::Component {
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
   private:
-    // Real seconds left before the effect is put away; below 0 nothing is pending.
-    float removeIn_ = -1.0f;
+    // Real time until the effect is put away: a swing looks the same at every speed.
+    Countdown removal_{Countdown::Clock::real};
 };
 
 }  // namespace delve

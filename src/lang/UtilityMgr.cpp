@@ -1,6 +1,6 @@
 #include "lang/UtilityMgr.hpp"
 
-#include "core/DataSetMgr.hpp"
+#include "core/data/DataSetMgr.hpp"
 #include "save/SaveMgr.hpp"
 
 namespace delve {

@@ -21,6 +21,19 @@ class DmgNumCtrl : public engine::Component {
 
     // Shows `str` and jumps by `jumpTo`, then goes back to its pool.
     void setDmgNum(const std::string& str, engine::Vec3 jumpTo);
+
+  protected:
+    void Update() override;
+
+  private:
+    [[nodiscard]] engine::Vec2 anchored() const;
+
+    bool jumping_ = false;
+    engine::Vec2 from_;
+    engine::Vec2 to_;
+    float height_ = 0.0f;
+    float duration_ = 0.0f;
+    float elapsed_ = 0.0f;
 };
 
 }  // namespace delve

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "dungeon/Countdown.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
+#include "ui/RichTyping.hpp"
 
 namespace engine::ui {
 class Text;
@@ -48,8 +50,10 @@ class LogPnlCtrl : public engine::Component {
   private:
     // One step of the showing routine: show a line, or end when none waits.
     void routineStep();
-    // Game seconds until the routine's next step.
-    float routineWait_ = 0.0f;
+    // The routine's wait before its next step, on game time.
+    Countdown routineWait_;
+    // The top line being typed out; a clear does not stop it.
+    TypingLine typing_;
 };
 
 }  // namespace delve

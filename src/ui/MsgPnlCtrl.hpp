@@ -35,10 +35,22 @@ class MsgPnlCtrl : public engine::Component {
     // Finishes the current message at once.
     void hidePnl();
     // Whether a message is on screen.
-    [[nodiscard]] bool isShowing() const;
+    [[nodiscard]] bool isShowing() const { return showing_; }
+
+  protected:
+    void Update() override;
 
   private:
+    // The end step: stop blocking touches and switch the panel off.
+    void finish();
+    [[nodiscard]] engine::Vec2 leaveTo() const;
+
     engine::Vec2 dir_{0.0f, 5.0f};
+    bool showing_ = false;
+    float delay_ = 0.0f;
+    float lifeTime_ = 0.0f;
+    // Real seconds since the message was set.
+    float elapsed_ = 0.0f;
 };
 
 }  // namespace delve

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/Vec.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
 
@@ -31,6 +32,23 @@ class NotifView : public engine::Component {
     void SetView(const engine::Sprite* spr, const std::string& notif);
     // Moves up one step (16 units), if shown.
     void MovePos();
+
+  protected:
+    void Update() override;
+
+  private:
+    [[nodiscard]] engine::Vec2 anchored() const;
+    void setAnchored(engine::Vec2 p);
+
+    // Real seconds since it was shown; it leaves at 2.
+    float age_ = 0.0f;
+    bool moving_ = false;
+    float moveFrom_ = 0.0f;
+    float moveTo_ = 0.0f;
+    float moveElapsed_ = 0.0f;
+    bool leaving_ = false;
+    float leaveFrom_ = 0.0f;
+    float leaveElapsed_ = 0.0f;
 };
 
 }  // namespace delve

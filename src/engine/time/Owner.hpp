@@ -23,6 +23,8 @@ class Owner {
     [[nodiscard]] Scene& scene() const { return *scene_; }
     // False once the owning object is destroyed; always true for a scene owner.
     [[nodiscard]] bool alive() const { return !bound_ || ref_.get() != nullptr; }
+    // True when the scene itself is the owner.
+    [[nodiscard]] bool isScene() const { return !bound_; }
     // The owning object, or nullptr for a scene owner or a destroyed one.
     [[nodiscard]] Object* object() const { return ref_.get(); }
 
