@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/DataSetMgr.hpp"
+#include "core/data/DataSetMgr.hpp"
 #include "engine/Engine.hpp"
 #include "engine/scene/Registry.hpp"
 #include "engine/scene/Scene.hpp"

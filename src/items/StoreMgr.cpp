@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/DataSetMgr.hpp"
+#include "core/data/DataSetMgr.hpp"
 #include "core/GameMgr.hpp"
 #include "core/data/Records.hpp"
 #include "engine/Engine.hpp"
