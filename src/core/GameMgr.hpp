@@ -23,7 +23,7 @@ class LegacySaveFiles;
 // The game-state manager of the main scene: floors, crystals, the saved game-state record,
 // loading and saving across both stores, the idle reward and the header texts.
 class GameMgr : public SingletonComponent<GameMgr> {
-public:
+  public:
     // Crystals of a new game, and the default when none are stored.
     static constexpr int INIT_STONE_NUM = 10;
     // Cap of the hero's coins.
@@ -102,11 +102,11 @@ public:
     // run): saves, so nothing gathered since the last floor is lost.
     void OnApplicationQuit();
 
-protected:
+  protected:
     void Init() override;
     void Start() override;
 
-private:
+  private:
     void setStone(int num);
     void loadData();
     void loadFromLegacyFiles();

@@ -12,12 +12,12 @@
 
 namespace engine {
 class Camera;
-class Sprite;
+struct Sprite;
 }  // namespace engine
-namespace engine::ui {
+namespace engine {
 class Image;
 class RectTransform;
-}  // namespace engine::ui
+}  // namespace engine
 
 namespace delve {
 
@@ -41,7 +41,7 @@ class BattleMgr : public SingletonComponent<BattleMgr> {
     static constexpr int AreaCount = 10;
 
     // Full-screen black image faded in and out between floors.
-    engine::Ref<engine::ui::Image> fadeImg;
+    engine::Ref<engine::Image> fadeImg;
     // Templates of the seven pools, set by the scene.
     engine::Prefab boxTemplate;
     engine::Prefab coinTemplate;
@@ -93,7 +93,7 @@ class BattleMgr : public SingletonComponent<BattleMgr> {
     // Empties the battle log.
     void resetLogText();
     // Shows an item notice under the ones already shown.
-    void showNotif(const engine::Sprite* spr, const std::string& notif);
+    void showNotif(const engine::Sprite& spr, const std::string& notif);
     // The damage book's blow (atkh × floor, true damage) to every enemy on the field.
     void damageAllEnemies(int atkh);
     // The floor transition: with isAssending the next floor, else the restart.

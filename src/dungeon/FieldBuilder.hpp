@@ -3,9 +3,9 @@
 #include "engine/scene/Ref.hpp"
 #include "engine/scene/Scene.hpp"
 
-namespace engine::ui {
+namespace engine {
 class Text;
-}
+}  // namespace engine
 
 namespace delve {
 
@@ -31,10 +31,10 @@ struct Field {
     engine::Ref<MsgPnlCtrl> msgPnl;
     engine::Ref<RunJournal> journal;
     // Header labels of the game manager.
-    engine::Ref<engine::ui::Text> coinText;
-    engine::Ref<engine::ui::Text> stoneText;
-    engine::Ref<engine::ui::Text> floorText;
-    engine::Ref<engine::ui::Text> bestFloorText;
+    engine::Ref<engine::Text> coinText;
+    engine::Ref<engine::Text> stoneText;
+    engine::Ref<engine::Text> floorText;
+    engine::Ref<engine::Text> bestFloorText;
     // The UI root that the panels go under.
     engine::Ref<engine::GameObject> canvas;
 };

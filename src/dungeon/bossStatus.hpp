@@ -5,18 +5,18 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
 
-namespace engine::ui {
+namespace engine {
 class Text;
 class Slider;
-}  // namespace engine::ui
+}  // namespace engine
 
 namespace delve {
 
 // The boss name and health bar above the field.
 class bossStatus : public engine::Component {
   public:
-    engine::Ref<engine::ui::Text> nameText;
-    engine::Ref<engine::ui::Slider> hpBar;
+    engine::Ref<engine::Text> nameText;
+    engine::Ref<engine::Slider> hpBar;
 
     // Shows the bar full for a boss of `max` hit points.
     void ShowBossBar(const std::string& name, int max);

@@ -10,9 +10,9 @@
 #include "save/records/data_hero.hpp"
 #include "save/records/other_save_data.hpp"
 
-namespace engine::ui {
+namespace engine {
 class Text;
-}
+}  // namespace engine
 
 namespace delve {
 
@@ -49,18 +49,18 @@ class HeroMgr : public SingletonComponent<HeroMgr> {
     bool noHungerMode = false;
 
     // Status display, set by the scene.
-    engine::Ref<engine::ui::Text> lvText;
-    engine::Ref<engine::ui::Text> hpText;
-    engine::Ref<engine::ui::Text> expText;
-    engine::Ref<engine::ui::Text> stomachText;
-    engine::Ref<engine::ui::Text> atkText;
-    engine::Ref<engine::ui::Text> defText;
+    engine::Ref<engine::Text> lvText;
+    engine::Ref<engine::Text> hpText;
+    engine::Ref<engine::Text> expText;
+    engine::Ref<engine::Text> stomachText;
+    engine::Ref<engine::Text> atkText;
+    engine::Ref<engine::Text> defText;
     engine::Ref<heroHpBar> hpBar;
     engine::Ref<heroHpBar> stomachBar;
-    engine::Ref<engine::ui::Text> hpLabel;
-    engine::Ref<engine::ui::Text> stomachLabel;
-    engine::Ref<engine::ui::Text> atkLabel;
-    engine::Ref<engine::ui::Text> defLabel;
+    engine::Ref<engine::Text> hpLabel;
+    engine::Ref<engine::Text> stomachLabel;
+    engine::Ref<engine::Text> atkLabel;
+    engine::Ref<engine::Text> defLabel;
 
     // Where deaths are recorded for the run report, if set.
     engine::Ref<RunJournal> journal;

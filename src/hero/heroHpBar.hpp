@@ -3,9 +3,9 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
 
-namespace engine::ui {
+namespace engine {
 class Slider;
-}
+}  // namespace engine
 
 namespace delve {
 
@@ -13,7 +13,7 @@ namespace delve {
 class heroHpBar : public engine::Component {
   public:
     // The slider it drives.
-    engine::Ref<engine::ui::Slider> slider;
+    engine::Ref<engine::Slider> slider;
 
     // Sets the maximum, then the value.
     void setStatus(int max, int current);

@@ -9,7 +9,7 @@ namespace delve {
 
 // The text lookup of the game: every word the player reads comes through getLang.
 class UtilityMgr : public SingletonComponent<UtilityMgr> {
-public:
+  public:
     // The text of `id` in the current language; the id itself when anything is missing.
     std::string getLang(std::string_view id);
 };

@@ -9,12 +9,12 @@ namespace delve {
 
 // Connects the save classes' diagnostics to the engine's developer log.
 class EngineLogAdapter final : public ILog {
-public:
+  public:
     explicit EngineLogAdapter(engine::Log& log) : log_(log) {}
     void info(std::string_view line) override { log_.Info(std::string(line)); }
     void error(std::string_view line) override { log_.Error(std::string(line)); }
 
-private:
+  private:
     engine::Log& log_;
 };
 

@@ -16,7 +16,7 @@ namespace delve {
 // The save-store manager: one file per key in the data folder's "savedata/", and the
 // language the game speaks, decided once from the device.
 class SaveMgr : public SingletonComponent<SaveMgr> {
-public:
+  public:
     // Write progress to this store (true) or to the legacy files (false).
     bool useNewSaveSystem = true;
     // The language every text is shown in.
@@ -63,10 +63,10 @@ public:
     // Files found damaged and moved aside since the scene started.
     [[nodiscard]] const std::vector<DamagedSave>& damagedFiles() const { return damaged_; }
 
-protected:
+  protected:
     void Init() override;
 
-private:
+  private:
     SaveStore& store();
     void report(std::string_view key, const SaveStatus& status);
 

@@ -6,18 +6,18 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
 
-namespace engine::ui {
+namespace engine {
 class Text;
 class RectTransform;
-}  // namespace engine::ui
+}  // namespace engine
 
 namespace delve {
 
 // A floating damage or heal number that jumps out of a character and vanishes.
 class DmgNumCtrl : public engine::Component {
   public:
-    engine::Ref<engine::ui::RectTransform> _rt;
-    engine::Ref<engine::ui::Text> numText;
+    engine::Ref<engine::RectTransform> _rt;
+    engine::Ref<engine::Text> numText;
 
     // Shows `str` and jumps by `jumpTo`, then goes back to its pool.
     void setDmgNum(const std::string& str, engine::Vec3 jumpTo);

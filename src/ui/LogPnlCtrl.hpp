@@ -10,9 +10,9 @@
 #include "engine/scene/Ref.hpp"
 #include "ui/RichTyping.hpp"
 
-namespace engine::ui {
+namespace engine {
 class Text;
-}
+}  // namespace engine
 
 namespace delve {
 
@@ -25,7 +25,7 @@ class LogPnlCtrl : public engine::Component {
     static constexpr int kHistory = 7;
 
     // The visible lines, newest first.
-    std::vector<engine::Ref<engine::ui::Text>> logTextList;
+    std::vector<engine::Ref<engine::Text>> logTextList;
     // Lines waiting to be shown.
     std::deque<std::string> logQueue;
     // The history, entry 0 the newest.

@@ -6,10 +6,10 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
 
-namespace engine::ui {
+namespace engine {
 class Text;
 class CanvasGroup;
-}  // namespace engine::ui
+}  // namespace engine
 
 namespace delve {
 
@@ -20,11 +20,11 @@ class RunJournal;
 class MsgPnlCtrl : public engine::Component {
   public:
     // Opacity and touch blocking of the whole panel.
-    engine::Ref<engine::ui::CanvasGroup> thisCG;
+    engine::Ref<engine::CanvasGroup> thisCG;
     // The box that pops and slides.
     engine::Ref<engine::GameObject> bgImg;
     // The text inside the box.
-    engine::Ref<engine::ui::Text> msgText;
+    engine::Ref<engine::Text> msgText;
     // The box leaves downwards instead of upwards.
     bool isReversed = false;
     // Where every shown message is also recorded, if set.

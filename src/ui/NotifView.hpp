@@ -7,29 +7,29 @@
 #include "engine/scene/Ref.hpp"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
-namespace engine::ui {
+namespace engine {
 class CanvasGroup;
 class Image;
 class Text;
 class RectTransform;
-}  // namespace engine::ui
+}  // namespace engine
 
 namespace delve {
 
 // An item notice: icon and name, stacking upwards as newer ones arrive, leaving after 2 s.
 class NotifView : public engine::Component {
   public:
-    engine::Ref<engine::ui::CanvasGroup> cg;
-    engine::Ref<engine::ui::RectTransform> trn;
-    engine::Ref<engine::ui::Image> iconImg;
-    engine::Ref<engine::ui::Text> notifText;
+    engine::Ref<engine::CanvasGroup> cg;
+    engine::Ref<engine::RectTransform> trn;
+    engine::Ref<engine::Image> iconImg;
+    engine::Ref<engine::Text> notifText;
     // Steps it has been pushed up.
     int pos = 0;
 
     // Shows `spr` and `notif` at the bottom of the stack.
-    void SetView(const engine::Sprite* spr, const std::string& notif);
+    void SetView(const engine::Sprite& spr, const std::string& notif);
     // Moves up one step (16 units), if shown.
     void MovePos();
 

@@ -5,15 +5,15 @@
 #include "engine/math/Vec.hpp"
 #include "engine/scene/Ref.hpp"
 
-namespace engine::ui {
+namespace engine {
 class Text;
-}
+}  // namespace engine
 
 namespace delve {
 
 // Writes `str` into the label, if the label is set.
-void SetLabel(const engine::Ref<engine::ui::Text>& label, const std::string& str);
+void SetLabel(const engine::Ref<engine::Text>& label, const std::string& str);
 // Tints the label, if the label is set.
-void SetLabelColor(const engine::Ref<engine::ui::Text>& label, engine::Color color);
+void SetLabelColor(const engine::Ref<engine::Text>& label, engine::Color color);
 
 }  // namespace delve

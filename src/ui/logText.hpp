@@ -5,9 +5,9 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
 
-namespace engine::ui {
+namespace engine {
 class Text;
-}
+}  // namespace engine
 
 namespace delve {
 
