@@ -181,6 +181,27 @@ TEST_F(TweenTest, SequencePlacesTweensAndCallbacksOnItsTimeline) {
     EXPECT_FLOAT_EQ(panel.anchored.y, 3.0f);
 }
 
+TEST_F(TweenTest, SequencesNestAndRefuseTweensThatAlreadyMove) {
+    tw::Sequence inner = tw::MakeSequence(panel)
+                             .AppendCallback([&] { log.push_back("inner start"); })
+                             .Append(panel.Fade(1.0f, 0.2f))
+                             .AppendCallback([&] { log.push_back("inner end"); });
+    tw::Sequence outer = tw::MakeSequence(panel).AppendInterval(0.1f).Append(inner).AppendCallback(
+        [&] { log.push_back("outer end"); });
+    tw::Tween running = panel.MoveY(5.0f, 1.0f);
+    step();
+    outer.Append(panel.Fade(0.0f, 0.1f));
+    tw::MakeSequence(panel).Append(running).Append(inner);
+    int refusals = 0;
+    for (const auto& line : engine().log().lines())
+        refusals += line.text.starts_with("[Sequence] Append refused") ? 1 : 0;
+    EXPECT_EQ(refusals, 3) << "started outer, running tween, inner already placed";
+    step(8);
+    EXPECT_EQ(log, (std::vector<std::string>{"inner start", "inner end", "outer end"}));
+    EXPECT_FLOAT_EQ(panel.alpha, 1.0f) << "the refused fade never played";
+    EXPECT_TRUE(running.isActive()) << "a refused tween plays on by itself";
+}
+
 TEST_F(TweenTest, DelayReadsTheStartValueLateAndSnappingSetsWholeUnits) {
     panel.anchored = {4.0f, 0.0f};
     std::vector<Vec2> seen;

@@ -22,7 +22,9 @@ struct RoutineWait {
 //     }
 //
 // Nothing runs until it is handed to StartRoutine, which runs it at once up to its first
-// wait and then resumes it from the scene's frame loop.
+// wait and then resumes it from the scene's frame loop. Write routines as functions or
+// member functions taking what they need by value: a capturing lambda's captures are gone
+// by the time the routine resumes.
 class Routine {
   public:
     struct promise_type {

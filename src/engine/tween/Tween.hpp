@@ -91,7 +91,9 @@ class Tween : public TweenControl<Tween> {
     explicit Tween(std::shared_ptr<TweenCore> core) : TweenControl(std::move(core)) {}
 };
 
-// A handle to a playing sequence. Build it right after creation, in the same frame.
+// A handle to a playing sequence. Build it right after creation, in the same frame: a
+// sequence that has started, or a tween that has started or sits in another sequence,
+// cannot be placed (the refusal goes to the developer log).
 class Sequence : public TweenControl<Sequence> {
   public:
     Sequence() = default;
@@ -99,42 +101,24 @@ class Sequence : public TweenControl<Sequence> {
         : TweenControl(core), sequence_(std::move(core)) {}
 
     // Plays `tween` after everything placed so far.
-    Sequence& Append(const Tween& tween) {
-        return place(tween, [&](auto& s, auto& t) { s.Append(t); });
-    }
+    Sequence& Append(const Tween& tween);
     // Plays `tween` alongside the last placed item, from its start.
-    Sequence& Join(const Tween& tween) {
-        return place(tween, [&](auto& s, auto& t) { s.Join(t); });
-    }
+    Sequence& Join(const Tween& tween);
     // Plays `tween` from `at` seconds into the sequence.
-    Sequence& Insert(float at, const Tween& tween) {
-        return place(tween, [&](auto& s, auto& t) { s.Insert(at, t); });
-    }
+    Sequence& Insert(float at, const Tween& tween);
     // Waits `seconds` after everything placed so far.
-    Sequence& AppendInterval(float seconds) {
-        if (sequence_) sequence_->AppendInterval(seconds);
-        return *this;
-    }
+    Sequence& AppendInterval(float seconds);
     // Runs `fn` after everything placed so far.
-    Sequence& AppendCallback(std::function<void()> fn) {
-        if (sequence_) sequence_->AppendCallback(std::move(fn));
-        return *this;
-    }
+    Sequence& AppendCallback(std::function<void()> fn);
     // Runs `fn` at `at` seconds into the sequence.
-    Sequence& InsertCallback(float at, std::function<void()> fn) {
-        if (sequence_) sequence_->InsertCallback(at, std::move(fn));
-        return *this;
-    }
+    Sequence& InsertCallback(float at, std::function<void()> fn);
 
     // This sequence as a plain tween, to place inside another sequence.
     operator Tween() const { return Tween(core_); }  // NOLINT(google-explicit-constructor)
 
   private:
-    template <class F>
-    Sequence& place(const Tween& tween, F&& how) {
-        if (sequence_ && tween.core()) how(*sequence_, tween.core());
-        return *this;
-    }
+    // Leaves a developer log line when a placement was refused.
+    Sequence& placed(bool ok, const char* what);
 
     std::shared_ptr<SequenceCore> sequence_;
 };

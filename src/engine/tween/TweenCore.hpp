@@ -30,23 +30,30 @@ class TweenCore {
 
     // Still running: neither completed nor killed.
     [[nodiscard]] bool active() const { return state_ == State::Playing; }
+    // Reached its end (played out or completed by hand).
     [[nodiscard]] bool completed() const { return state_ == State::Completed; }
+    // Past its delay: the start values are read and OnStart has run.
     [[nodiscard]] bool started() const { return started_; }
     // Seconds of movement, without the delay.
     [[nodiscard]] double duration() const { return duration_; }
     // The room it takes in a sequence: delay plus duration.
     [[nodiscard]] double span() const { return delay + duration_; }
+    // Seconds it has been playing, delay included.
     [[nodiscard]] double elapsed() const { return elapsed_; }
 
     // The object the tween belongs to; it dies silently when that object is destroyed.
     Owner target;
+    // Seconds before it starts moving.
     double delay = 0.0;
+    // Progress curve; sequences set Linear.
     Ease ease = Ease::OutQuad;
     // Runs on real time instead of game time (ignored inside a sequence).
     bool unscaled = false;
     // Rounds the values it sets to whole units.
     bool snapping = false;
+    // Runs once when it starts moving.
     std::function<void()> onStart;
+    // Runs once when it reaches its end; never after a kill.
     std::function<void()> onComplete;
     // The sequence this tween was placed in; such a tween moves only with it.
     TweenCore* parent = nullptr;
