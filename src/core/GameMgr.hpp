@@ -11,7 +11,7 @@
 #include "save/records/other_save_data.hpp"
 #include "save/settings.hpp"
 
-namespace engine::ui {
+namespace engine {
 class Text;
 }
 
@@ -52,10 +52,10 @@ class GameMgr : public SingletonComponent<GameMgr> {
     // The message box.
     engine::Ref<MsgPnlCtrl> msgPnl;
     // The header labels.
-    engine::Ref<engine::ui::Text> coinText;
-    engine::Ref<engine::ui::Text> stoneText;
-    engine::Ref<engine::ui::Text> floorText;
-    engine::Ref<engine::ui::Text> bestFloorText;
+    engine::Ref<engine::Text> coinText;
+    engine::Ref<engine::Text> stoneText;
+    engine::Ref<engine::Text> floorText;
+    engine::Ref<engine::Text> bestFloorText;
 
     // The current floor, read and written without side effects.
     [[nodiscard]] int floorNum() const { return dataCommon.crntFloor; }

@@ -92,8 +92,8 @@ class BattleMgr : public SingletonComponent<BattleMgr> {
     void setLogText(const std::string& str);
     // Empties the battle log.
     void resetLogText();
-    // Shows an item notice under the ones already shown.
-    void showNotif(const engine::Sprite& spr, const std::string& notif);
+    // Shows an item notice under the ones already shown (spr may be null: no icon).
+    void showNotif(const engine::Sprite* spr, const std::string& notif);
     // The damage book's blow (atkh × floor, true damage) to every enemy on the field.
     void damageAllEnemies(int atkh);
     // The floor transition: with isAssending the next floor, else the restart.

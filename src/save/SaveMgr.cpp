@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cstdio>
+
+#include "items/Item.hpp"
+#include "items/ItemMgr.hpp"
 
 namespace delve {
 namespace {
@@ -39,6 +44,25 @@ void SaveMgr::report(std::string_view key, const SaveStatus& status) {
     if (!status.ok()) {
         engine().log().Error("[SaveMgr] " + std::string(key) + ": " + status.error().message);
     }
+}
+
+void SaveMgr::saveItemList(bool withLog) {
+    ItemMgr* items = ItemMgr::Inst();
+    if (items == nullptr) return;
+    const auto start = std::chrono::steady_clock::now();
+    saveData("ITEM_LIST", items->itemList);
+    if (!withLog) return;
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.5f[sec]", took.count());
+    engine().log().Info(std::string("<color=red>Save ITEM_LIST done.</color> ") + seconds);
+}
+
+void SaveMgr::loadItemList() {
+    ItemMgr* items = ItemMgr::Inst();
+    if (items == nullptr) return;
+    items->itemList = loadData("ITEM_LIST", decltype(items->itemList){});
+    engine().log().Info("<color=blue>Load ITEM_LIST done.</color> ");
 }
 
 bool SaveMgr::hasFile(std::string_view key) { return store().hasFile(key); }

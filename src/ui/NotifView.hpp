@@ -29,7 +29,7 @@ class NotifView : public engine::Component {
     int pos = 0;
 
     // Shows `spr` and `notif` at the bottom of the stack.
-    void SetView(const engine::Sprite& spr, const std::string& notif);
+    void SetView(const engine::Sprite* spr, const std::string& notif);
     // Moves up one step (16 units), if shown.
     void MovePos();
 
