@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/soundPlayer.hpp"
 #include "core/GameMgr.hpp"
 #include "dungeon/EnemyCtrl.hpp"
 #include "engine/Engine.hpp"
@@ -46,15 +47,21 @@ void damageItemFx::Hit(EnemyCtrl& enemy) {
     bool removed = true;
     switch (sound) {
         case KindFire:
+            PlaySound(SoundType::fire, 1.0f);
+            break;
+        case KindThunder:
+            removed = false;
+            break;
         case KindIce:
-        case KindThunder: {
-            const GameMgr* game = GameMgr::Inst();
-            floorCoef = game != nullptr ? game->dataCommon.crntFloor : 1;
-            removed = sound != KindThunder;
+            PlaySound(SoundType::ice, 0.2f);
             break;
-        }
         default:
+            PlaySound(SoundType::sword, 1.0f);
             break;
+    }
+    if (sound == KindFire || sound == KindThunder || sound == KindIce) {
+        const GameMgr* game = GameMgr::Inst();
+        floorCoef = game != nullptr ? game->dataCommon.crntFloor : 1;
     }
     const auto scaledDamage = [floorCoef](int base) {
         const long long v = static_cast<long long>(base) * floorCoef;

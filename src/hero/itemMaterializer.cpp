@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "app/soundPlayer.hpp"
 #include "core/GameMgr.hpp"
 #include "dungeon/BattleMgr.hpp"
 #include "engine/Engine.hpp"
@@ -83,18 +84,21 @@ ItemResult itemMaterializer::materializeToUtilize(const Item& item) {
 }
 
 bool itemMaterializer::readAtkUpBook(int l, int h) {
+    PlaySound(SoundType::powerUp, 1.0f);
     const int n = engine().random().Range(l, h);
     EqpMgr* eqp = EqpMgr::Inst();
     return eqp != nullptr && eqp->ForgeWeaponWithBook(n);
 }
 
 bool itemMaterializer::readDefUpBook(int l, int h) {
+    PlaySound(SoundType::powerUp, 1.0f);
     const int n = engine().random().Range(l, h);
     EqpMgr* eqp = EqpMgr::Inst();
     return eqp != nullptr && eqp->ForgeShieldWithBook(n);
 }
 
 void itemMaterializer::readDmgBook(int atkh, const std::string& name) {
+    PlaySound(SoundType::book, 1.0f);
     logLine(FormatText(getLang("UI_ReadBook"), name));
     if (BattleMgr* battle = BattleMgr::Inst()) battle->damageAllEnemies(atkh);
 }
@@ -127,9 +131,11 @@ void itemMaterializer::swingWand(int atkl, int atkh, int type, const std::string
     engine::Random& random = engine().random();
     switch (type) {
         case damageItemFx::KindFire:
+            PlaySound(SoundType::fire, 1.0f);
             launch(wandFireFx, kUp * 0.2f, fx, atkl, atkh, damageItemFx::KindFire);
             break;
         case damageItemFx::KindThunder:
+            PlaySound(SoundType::thunder, 1.0f);
             if (engine::GameObject* bolt = launch(wandThunderFx, kUp * 0.2f + kRight, fx, atkl,
                                                   atkh, damageItemFx::KindThunder)) {
                 if (fx != "wandThunderFx3") {
@@ -139,6 +145,7 @@ void itemMaterializer::swingWand(int atkl, int atkh, int type, const std::string
             }
             break;
         case damageItemFx::KindIce:
+            PlaySound(SoundType::ice, 1.0f);
             for (int i = 0; i < IceShards; ++i) {
                 const float a = random.Range(0.1f, 0.3f);
                 const float b = random.Range(0.0f, 0.3f);
@@ -154,6 +161,7 @@ void itemMaterializer::swingWand(int atkl, int atkh, int type, const std::string
 }
 
 void itemMaterializer::shootArrow(int atkl, int atkh) {
+    PlaySound(SoundType::arrow, 1.0f);
     const float up = engine().random().Range(0.1f, 0.3f);
     launch(arrowFx, kUp * up, "", atkl, atkh, damageItemFx::KindArrow);
 }

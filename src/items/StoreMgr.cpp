@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/data/DataSetMgr.hpp"
 #include "core/GameMgr.hpp"
+#include "core/data/DataSetMgr.hpp"
 #include "core/data/Records.hpp"
 #include "engine/Engine.hpp"
 #include "items/LocalTime.hpp"
