@@ -8,6 +8,7 @@
 #include "core/GameMgr.hpp"
 #include "dungeon/EnemyCtrl.hpp"
 #include "engine/Engine.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "hero/HeroMgr.hpp"
@@ -37,6 +38,9 @@ void damageItemFx::Update() {
     transform().setPosition(transform().position() + along * (speed * dt));
     if (fadeTime_ >= 0.0f) {
         fadeTime_ += dt;
+        if (auto* look = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true)) {
+            look->color.a = std::max(0.0f, 1.0f - fadeTime_ / lifetime);
+        }
         if (fadeTime_ >= lifetime) scene().Destroy(gameObject());
     }
 }
