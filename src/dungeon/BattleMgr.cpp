@@ -1,5 +1,7 @@
 #include "dungeon/BattleMgr.hpp"
 
+#include "engine/ui/Canvas.hpp"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -183,8 +185,10 @@ engine::Vec3 BattleMgr::WorldToUI(engine::Vec3 worldPos) const {
     if (cam == nullptr || container == nullptr) return worldPos;
     const engine::RectTransform* rect = container->GetComponent<engine::RectTransform>();
     if (rect == nullptr) return worldPos;
-    const engine::Vec2 screen = cam->WorldToScreenPoint(worldPos);
-    const engine::Vec2 local = rect->ScreenPointToLocalPoint(screen, *cam);
+    const engine::Canvas* canvas = rect->rootCanvas();
+    if (canvas == nullptr) return worldPos;
+    const engine::Vec2 screen = cam->WorldToScreenPoint(worldPos).xy();
+    const engine::Vec2 local = rect->CanvasToLocal(canvas->ScreenToCanvas(screen));
     return engine::Vec3(local.x, local.y, 0.0f);
 }
 
