@@ -50,6 +50,8 @@ class EqpMgr : public SingletonComponent<EqpMgr> {
   private:
     void wear(ItemPtr& slot, const ItemPtr& item, int equipFlg);
     bool forge(Item& item, int num);
+    // Recomputes the hero's numbers (and through them the totals above).
+    void refresh();
 
     // Put into any slot that is emptied.
     ItemPtr emptyItem;

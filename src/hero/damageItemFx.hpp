@@ -5,6 +5,8 @@
 
 namespace delve {
 
+class EnemyCtrl;
+
 // The projectile of wands and arrows: flies along `dir`, hits the enemies it touches with
 // its kind's rule, and goes away after a hit (thunder flies on), a fade or a remover zone.
 class damageItemFx : public engine::Component {
@@ -31,19 +33,24 @@ class damageItemFx : public engine::Component {
     // Fades the sprite to transparent over `lifetime` and then removes the projectile.
     void destroyAfterLifetime();
 
+    // The hit rule on an enemy it touched: floor-scaled damage by kind, the multi-hit blows
+    // of the multiHitItem ring, and removal unless it is a thunder bolt.
+    void Hit(EnemyCtrl& enemy);
+
     [[nodiscard]] int damageLowValue() const { return damageLow; }
     [[nodiscard]] int damageHighValue() const { return damageHigh; }
 
   protected:
     void Start() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
 
   private:
     int damageLow = 0;
     int damageHigh = 0;
     // Seconds into the fade, or −1 while none runs.
     float fadeTime_ = -1.0f;
+    // Set once a hit has used the projectile up; later contacts of the frame are ignored.
+    bool spent_ = false;
 };
 
 }  // namespace delve

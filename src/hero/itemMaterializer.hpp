@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Prefab.hpp"
+#include "engine/time/Routine.hpp"
 #include "hero/AdFront.hpp"
 #include "items/Item.hpp"
 #include "items/PanelRef.hpp"
@@ -53,16 +53,13 @@ class itemMaterializer : public engine::Component {
     void jumpToReviewSite();
     // Pays the share reward, saves and opens the share page.
     void jumpToTweet();
-    // Shows the share reward message 2 seconds later.
-    void reviewDone();
+    // Waits 2 seconds of game time, then shows the share reward message.
+    engine::Routine reviewDone();
 
     // The share page address with the share text escaped for a URL query.
     [[nodiscard]] static std::string ShareUrl(const std::string& pageUrl, const std::string& text);
     // `text` escaped for a URL query (letters, digits and "-_.~" kept, the rest %XX).
     [[nodiscard]] static std::string EscapeDataString(const std::string& text);
-
-  protected:
-    void Update() override;
 
   private:
     // Makes one projectile from `templ` at the hero's position + offset with its damage.
@@ -70,8 +67,6 @@ class itemMaterializer : public engine::Component {
                                const std::string& fx, int atkl, int atkh, int kind);
     [[nodiscard]] engine::Vec3 heroPosition() const;
 
-    // Game seconds left until each pending share message.
-    std::vector<float> pendingShareMessages_;
     // Answers for the advertising front while none is set.
     IAdFront noAds_;
 };
