@@ -28,8 +28,9 @@ struct GameConfig {
     bool legacySave = false;
 };
 
-// Reads the content and the art index of `contentDir` and the settings of `dataDir` into `config`. A content
-// fault is written to `err` as one message naming the file, record and field; returns false.
+// Reads the content and the art index of `contentDir` and the settings of `dataDir` into `config`.
+// A content fault is written to `err` as one message naming the file, record and field; returns
+// false.
 bool LoadGameData(GameConfig& config, const std::filesystem::path& dataDir, std::ostream& err);
 
 }  // namespace delve

@@ -29,7 +29,8 @@ namespace {
 std::string FormatN0(long long value) {
     const bool negative = value < 0;
     std::string digits = std::to_string(negative ? -value : value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(i, ",");
     return negative ? "-" + digits : digits;
 }
 
@@ -103,7 +104,9 @@ void GameMgr::UpdateCoinNum() {
     SetLabel(coinText, FormatN0(hero != nullptr ? hero->dataHero.heroCoin : 0));
 }
 
-void GameMgr::UpdateStoneNum() { SetLabel(stoneText, FormatN0(stoneNum)); }
+void GameMgr::UpdateStoneNum() {
+    SetLabel(stoneText, FormatN0(stoneNum));
+}
 
 void GameMgr::UpdateFloorText() {
     SetLabel(floorText,
@@ -133,9 +136,13 @@ void GameMgr::gotoTitle() {
     engine().scenes().LoadScene("title");
 }
 
-void GameMgr::howToPlay() { engine().scenes().LoadSceneAsync("howto"); }
+void GameMgr::howToPlay() {
+    engine().scenes().LoadSceneAsync("howto");
+}
 
-void GameMgr::changeGameSpeed(float spd) { engine().time().timeScale = spd; }
+void GameMgr::changeGameSpeed(float spd) {
+    engine().time().timeScale = spd;
+}
 
 void GameMgr::loadData() {
     SaveMgr* save = SaveMgr::Inst();

@@ -17,11 +17,11 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/ui/Slider.hpp"
 #include "hero/HeroMgr.hpp"
 #include "hero/heroController.hpp"
@@ -158,8 +158,7 @@ engine::Prefab PickupTemplate(const Art& art, const std::string& name, const std
 engine::Prefab ChestTemplate(const Art& art) {
     return engine::Prefab("Chest", [art](GameObject& obj) {
         obj.layer = kPickupLayer;
-        auto& sr =
-            obj.AddComponent<engine::SpriteRenderer>(art->Get("chest_closed"));
+        auto& sr = obj.AddComponent<engine::SpriteRenderer>(art->Get("chest_closed"));
         auto& body = obj.AddComponent<engine::Rigidbody2D>();
         body.setFreezeRotation(true);
         auto& box = obj.AddComponent<engine::BoxCollider2D>();
@@ -180,8 +179,7 @@ engine::Prefab SwingTemplate(const Art& art, const std::string& effect) {
             GameObject& look = obj.scene().CreateObject("Look", &obj);
             look.transform().localPosition = Vec3(0.4f, 0.2f, -0.1f);
             look.AddComponent<engine::SpriteRenderer>();
-            look.AddComponent<engine::Animator>(art->Controller(effect))
-                .useUnscaledTime = true;
+            look.AddComponent<engine::Animator>(art->Controller(effect)).useUnscaledTime = true;
         }
         auto& body = obj.AddComponent<engine::Rigidbody2D>();
         body.setBodyType(engine::RigidbodyType2D::Kinematic);
@@ -206,7 +204,8 @@ Field BuildField(engine::Scene& scene, const Art& art) {
 
     // The field: ground, entrance, exit and the removers that catch anything thrown out.
     GameObject& world = scene.CreateObject("Field");
-    GameObject& ground = Sprite(scene, art, "Ground", &world, "ground", Vec3(0.0f, kGroundY - 0.5f, 2));
+    GameObject& ground =
+        Sprite(scene, art, "Ground", &world, "ground", Vec3(0.0f, kGroundY - 0.5f, 2));
     ground.layer = kFieldLayer;
     ground.transform().localScale = Vec3(12.0f, 1.0f, 1.0f);
     ground.AddComponent<engine::Rigidbody2D>().setBodyType(engine::RigidbodyType2D::Static);
