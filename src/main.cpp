@@ -6,6 +6,10 @@
 #include "app/GameConfig.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "app/Paths.hpp"
+#include "app/Scenes.hpp"
+#if DELVE_HAS_SDL
+#include "platform/sdl/FrontEnd.hpp"
+#endif
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -33,6 +37,16 @@ int main(int argc, char** argv) {
         case delve::CommandLine::Mode::window:
             break;
     }
-    std::cerr << "delve: this build has no window yet; try --headless --seconds 60 --report\n";
+#if DELVE_HAS_SDL
+    delve::sdl::FrontEndHooks hooks;
+    hooks.registerScenes = [&config](engine::SceneManager& scenes) {
+        delve::RegisterScenes(scenes, config);
+    };
+    if (cl->mode == delve::CommandLine::Mode::screenshot)
+        return delve::sdl::RunScreenshot(*cl, config, hooks);
+    return delve::sdl::RunWindow(*cl, config, hooks);
+#else
+    std::cerr << "delve: this build has no window; try --headless --seconds 60 --report\n";
     return 2;
+#endif
 }

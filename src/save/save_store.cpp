@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "engine/platform/FileIO.hpp"
+
 namespace delve {
 
 SaveStore::SaveStore(const std::filesystem::path& dataDir, ILog& log, WriteFault fault)
@@ -35,20 +37,14 @@ SaveStore::Entry SaveStore::readEntry(std::string_view key) {
 DamagedSave SaveStore::quarantine(std::string_view key, const std::string& reason) {
     const std::filesystem::path path = pathOf(key);
     DamagedSave damage{std::string(key), reason, {}};
-    // Older damaged copies stay: each new one takes the next free number.
-    std::filesystem::path aside = path;
-    aside += ".bad";
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
-        aside = path;
-        aside += "." + std::to_string(n) + ".bad";
-    }
-    std::filesystem::rename(path, aside, ec);
-    if (ec) {
+    std::string error;
+    const auto moved = engine::QuarantineFile(path, &error);
+    if (!moved) {
         log_.error("[SaveStore] " + path.string() + " cannot be read (" + reason +
-                   ") and could not be moved aside: " + ec.message());
+                   ") and could not be moved aside: " + error);
         return damage;
     }
+    const std::filesystem::path& aside = *moved;
     damage.movedTo = aside;
     log_.error("[SaveStore] " + path.string() + " cannot be read (" + reason + "); moved it to " +
                aside.string() + " and used the default");

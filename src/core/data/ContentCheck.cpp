@@ -37,15 +37,23 @@ void IdRange(const std::vector<Record>& records, const char* schema, const std::
         const std::string where = std::string(schema) + " record \"" + r.key + "\"";
         std::optional<int> n = KeyNumber(r.key, prefix);
         if (!n) {
-            out.push_back(where + ": key must be \"" + prefix + "\" + its id in decimal");
+            std::string msg = where + ": key must be \"";
+            msg += prefix;
+            msg += "\" + its id in decimal";
+            out.push_back(msg);
             continue;
         }
         if (*n != r.index)
             out.push_back(where + ": field \"index\": is " + std::to_string(r.index) +
                           ", the key says " + std::to_string(*n));
-        if (*n >= count)
-            out.push_back(where + ": outside " + prefix + "0.." + prefix +
-                          std::to_string(count - 1));
+        if (*n >= count) {
+            std::string msg = where + ": outside ";
+            msg += prefix;
+            msg += "0..";
+            msg += prefix;
+            msg += std::to_string(count - 1);
+            out.push_back(msg);
+        }
         seen.insert(*n);
     }
     for (int i = 0; i < count; ++i)

@@ -81,7 +81,7 @@ void DropTable(const Content& content, std::vector<std::string>& out) {
 
 void StatusTable(const Content& content, std::vector<std::string>& out) {
     const auto& rows = content.tables.statusDB.param;
-    if (rows.size() < static_cast<std::size_t>(kTopLevel + 1))
+    if (rows.size() < static_cast<std::size_t>(kTopLevel) + 1)
         out.push_back("statusDatabase: has " + std::to_string(rows.size()) +
                       " rows, needs rows 0 to " + std::to_string(kTopLevel));
     for (std::size_t r = 1; r < rows.size(); ++r) {

@@ -51,7 +51,12 @@ std::vector<Row> ParseTable(const std::string& text, const std::string& file,
             bool same = cells.size() == columns.size();
             for (std::size_t i = 0; same && i < cells.size(); ++i)
                 same = cells[i] == columns[i].first;
-            if (!same) throw ContentError(at + ": header must be \"" + expected + "\"");
+            if (!same) {
+                std::string msg = at + ": header must be \"";
+                msg += expected;
+                msg += "\"";
+                throw ContentError(msg);
+            }
             headerSeen = true;
             continue;
         }
@@ -65,9 +70,12 @@ std::vector<Row> ParseTable(const std::string& text, const std::string& file,
             int value = 0;
             const char* end = cell.data() + cell.size();
             auto [ptr, ec] = std::from_chars(cell.data(), end, value);
-            if (cell.empty() || ec != std::errc() || ptr != end)
-                throw ContentError(row + ": column \"" + columns[i].first + "\": \"" + cell +
-                                   "\" is not a whole number");
+            if (cell.empty() || ec != std::errc() || ptr != end) {
+                std::string msg = row + ": column \"" + columns[i].first + "\": \"";
+                msg += cell;
+                msg += "\" is not a whole number";
+                throw ContentError(msg);
+            }
             r.*(columns[i].second) = value;
         }
         rows.push_back(r);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.hpp"
+
+namespace engine {
+
+// A named run of frames shown at a fixed rate, once or over and over.
+struct AnimationClip {
+    std::string name;
+    std::vector<Sprite> frames;
+    float fps = 6.0f;
+    bool loop = true;
+
+    // Seconds for one pass through the frames.
+    [[nodiscard]] float length() const;
+    // The frame index shown `seconds` after the clip started.
+    [[nodiscard]] int FrameIndexAt(double seconds) const;
+};
+
+// A set of clips chosen by name; the first one plays when nothing else was asked for.
+struct AnimatorController {
+    std::string name;
+    std::vector<AnimationClip> clips;
+
+    // The clip called `clipName`, or nullptr.
+    [[nodiscard]] const AnimationClip* Find(const std::string& clipName) const;
+};
+
+}  // namespace engine

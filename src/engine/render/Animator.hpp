@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Animation.hpp"
+#include "engine/scene/Component.hpp"
+
+namespace engine {
+
+// Plays the clips of a controller on the sprite renderer of its object. Changing the
+// controller starts its first clip from the beginning.
+class Animator : public Component {
+  public:
+    Animator() = default;
+    explicit Animator(std::shared_ptr<const AnimatorController> c) { select(std::move(c)); }
+
+    // Playback rate factor; 0 holds the current frame.
+    float speed = 1.0f;
+    // Runs on real time instead of game time (unaffected by the speed button).
+    bool useUnscaledTime = false;
+
+    [[nodiscard]] const std::shared_ptr<const AnimatorController>& controller() const {
+        return controller_;
+    }
+    // Takes a new set of clips and starts its first one.
+    void setController(std::shared_ptr<const AnimatorController> c);
+    // Starts the clip called `clipName` from its first frame; unknown names are ignored.
+    void Play(const std::string& clipName);
+    // The clip being played, or nullptr.
+    [[nodiscard]] const AnimationClip* currentClip() const { return clip_; }
+    // Seconds since the current clip started (scaled by speed).
+    [[nodiscard]] double clipTime() const { return clipTime_; }
+    // The frame index being shown.
+    [[nodiscard]] int frameIndex() const;
+    // A clip that does not loop has shown its last frame for its full time.
+    [[nodiscard]] bool finished() const;
+
+  protected:
+    void Awake() override { attached_ = true; }
+    void OnEnable() override;
+    void Update() override;
+
+  private:
+    void select(std::shared_ptr<const AnimatorController> c);
+    void showFrame();
+
+    std::shared_ptr<const AnimatorController> controller_;
+    const AnimationClip* clip_ = nullptr;
+    double clipTime_ = 0.0;
+    bool attached_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/render/Camera.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+
+namespace engine {
+
+Vec2 Camera::pixelSize() const {
+    return engine().platform().screenSize();
+}
+
+float Camera::pixelsPerUnit() const {
+    return orthographicSize > 0.0f ? pixelSize().y / (2.0f * orthographicSize) : 1.0f;
+}
+
+Rect Camera::viewRect() const {
+    const Vec2 px = pixelSize();
+    const float ppu = pixelsPerUnit();
+    const Vec3 c = transform().position();
+    const float w = px.x / ppu;
+    const float h = px.y / ppu;
+    return {c.x - w / 2.0f, c.y - h / 2.0f, w, h};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    const Vec2 px = pixelSize();
+    const float ppu = pixelsPerUnit();
+    const Vec3 c = transform().position();
+    return {(world.x - c.x) * ppu + px.x / 2.0f, (world.y - c.y) * ppu + px.y / 2.0f,
+            world.z - c.z};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    const Vec2 px = pixelSize();
+    const float ppu = pixelsPerUnit();
+    const Vec3 c = transform().position();
+    return {(screen.x - px.x / 2.0f) / ppu + c.x, (screen.y - px.y / 2.0f) / ppu + c.y,
+            screen.z + c.z};
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+    const Vec3 s = WorldToScreenPoint(world);
+    const Vec2 px = pixelSize();
+    return {s.x / px.x, s.y / px.y, s.z};
+}
+
+Camera* Camera::main(const Scene& scene) {
+    Camera* first = nullptr;
+    for (Camera* cam : scene.FindObjectsOfType<Camera>()) {
+        if (!cam->enabled()) continue;
+        if (cam->gameObject().tag == "MainCamera") return cam;
+        if (first == nullptr) first = cam;
+    }
+    return first;
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/ui/Canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiSystem.hpp"
+
+namespace engine {
+
+void Canvas::Awake() {
+    if (gameObject().GetComponent<RectTransform>() == nullptr)
+        gameObject().AddComponent<RectTransform>();
+    // The scene's UI machinery (layout, pointer dispatch) starts with its first canvas.
+    scene().system<UiSystem>();
+}
+
+Vec2 Canvas::screenSize() const {
+    return engine().platform().screenSize();
+}
+
+float Canvas::scale() const {
+    if (scaleMode == ScaleMode::constantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
+    const Vec2 screen = screenSize();
+    if (screen.x <= 0.0f || screen.y <= 0.0f || referenceResolution.x <= 0.0f ||
+        referenceResolution.y <= 0.0f)
+        return 1.0f;
+    const float logW = std::log2(screen.x / referenceResolution.x);
+    const float logH = std::log2(screen.y / referenceResolution.y);
+    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(logW + (logH - logW) * match);
+}
+
+Vec2 Canvas::size() const {
+    const Vec2 screen = screenSize();
+    const float s = scale();
+    return {screen.x / s, screen.y / s};
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
+    const float s = scale();
+    const Vec2 half = size() * 0.5f;
+    return {screen.x / s - half.x, screen.y / s - half.y};
+}
+
+Vec2 Canvas::CanvasToScreen(Vec2 canvasPoint) const {
+    const float s = scale();
+    const Vec2 half = size() * 0.5f;
+    return {(canvasPoint.x + half.x) * s, (canvasPoint.y + half.y) * s};
+}
+
+std::vector<Canvas*> RootCanvases(const Scene& scene) {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
+        if (!c->enabled()) continue;
+        bool nested = false;
+        for (GameObject* o = c->gameObject().parent(); o != nullptr && !nested; o = o->parent())
+            nested = o->GetComponent<Canvas>() != nullptr;
+        if (!nested) roots.push_back(c);
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return roots;
+}
+
+}  // namespace engine

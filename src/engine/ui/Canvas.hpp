@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Vec.hpp"
+#include "engine/scene/Component.hpp"
+
+namespace engine {
+
+class Scene;
+
+// A surface of UI drawn over the screen. It fills the screen; its scaler decides how
+// many pixels one canvas unit takes. Canvas space has its origin at the screen centre.
+class Canvas : public Component {
+  public:
+    enum class ScaleMode { constantPixelSize, scaleWithScreenSize };
+
+    ScaleMode scaleMode = ScaleMode::scaleWithScreenSize;
+    // The layout's design size; with scaleWithScreenSize the screen is fitted to it.
+    Vec2 referenceResolution{320.0f, 480.0f};
+    // 0 fits the width, 1 the height, between blends the two (logarithmically).
+    float matchWidthOrHeight = 1.0f;
+    // Pixels per unit in constantPixelSize mode.
+    float scaleFactor = 1.0f;
+    // Canvases with a higher order draw over (and catch touches before) lower ones.
+    int sortingOrder = 0;
+
+    // The screen in pixels.
+    [[nodiscard]] Vec2 screenSize() const;
+    // Screen pixels per canvas unit.
+    [[nodiscard]] float scale() const;
+    // The canvas's size in canvas units.
+    [[nodiscard]] Vec2 size() const;
+    // Screen pixels (origin lower left) → canvas space, and back.
+    [[nodiscard]] Vec2 ScreenToCanvas(Vec2 screen) const;
+    [[nodiscard]] Vec2 CanvasToScreen(Vec2 canvasPoint) const;
+
+  protected:
+    void Awake() override;
+};
+
+// The canvases at the top of their UI trees, active, bottom one first.
+std::vector<Canvas*> RootCanvases(const Scene& scene);
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include "engine/ui/RectTransform.hpp"
+
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Canvas.hpp"
+
+namespace engine {
+
+namespace {
+
+float& At(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Get(Vec2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+
+}  // namespace
+
+bool RectTransform::isCanvasRoot() const {
+    return parentRect() == nullptr && gameObject().GetComponent<Canvas>() != nullptr;
+}
+
+RectTransform* RectTransform::parentRect() const {
+    GameObject* p = gameObject().parent();
+    return p != nullptr ? p->GetComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::rootCanvas() const {
+    Canvas* found = nullptr;
+    for (GameObject* o = &gameObject(); o != nullptr; o = o->parent()) {
+        if (auto* c = o->GetComponent<Canvas>()) found = c;
+    }
+    return found;
+}
+
+Rect RectTransform::rect() const {
+    if (isCanvasRoot()) {
+        const Vec2 size = gameObject().GetComponent<Canvas>()->size();
+        return {-size.x / 2.0f, -size.y / 2.0f, size.x, size.y};
+    }
+    const RectTransform* parent = parentRect();
+    const Rect p = parent != nullptr ? parent->rect() : Rect{};
+    const float w = p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
+    const float h = p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
+    return {-pivot_.x * w, -pivot_.y * h, w, h};
+}
+
+Vec2 RectTransform::anchorReference() const {
+    const RectTransform* parent = parentRect();
+    const Rect p = parent != nullptr ? parent->rect() : Rect{};
+    const Vec2 a{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
+                 anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
+    return {p.x + p.width * a.x, p.y + p.height * a.y};
+}
+
+void RectTransform::sync() const {
+    const Vec2 ref = anchorReference();
+    Vec3& local = transform().localPosition;
+    if (!synced_) {
+        // Whatever localPosition held before the rectangle existed counts as its offset.
+        local.x += ref.x;
+        local.y += ref.y;
+        synced_ = true;
+    } else if (ref != lastReference_) {
+        local.x += ref.x - lastReference_.x;
+        local.y += ref.y - lastReference_.y;
+    }
+    lastReference_ = ref;
+}
+
+Vec2 RectTransform::anchoredPosition() const {
+    if (isCanvasRoot()) return {};
+    sync();
+    const Vec3 local = transform().localPosition;
+    return {local.x - lastReference_.x, local.y - lastReference_.y};
+}
+
+void RectTransform::setAnchoredPosition(Vec2 p) {
+    sync();
+    Vec3& local = transform().localPosition;
+    local.x = lastReference_.x + p.x;
+    local.y = lastReference_.y + p.y;
+}
+
+void RectTransform::setAnchorMin(Vec2 v) {
+    setAnchors(v, anchorMax_);
+}
+
+void RectTransform::setAnchorMax(Vec2 v) {
+    setAnchors(anchorMin_, v);
+}
+
+void RectTransform::setAnchors(Vec2 min, Vec2 max) {
+    const Vec2 pos = anchoredPosition();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    setAnchoredPosition(pos);
+}
+
+void RectTransform::setPivot(Vec2 v) {
+    const Vec2 pos = anchoredPosition();
+    pivot_ = v;
+    setAnchoredPosition(pos);
+}
+
+void RectTransform::setSizeDelta(Vec2 v) {
+    sizeDelta_ = v;
+}
+
+Vec2 RectTransform::offsetMin() const {
+    const Vec2 pos = anchoredPosition();
+    return {pos.x - sizeDelta_.x * pivot_.x, pos.y - sizeDelta_.y * pivot_.y};
+}
+
+Vec2 RectTransform::offsetMax() const {
+    const Vec2 pos = anchoredPosition();
+    return {pos.x + sizeDelta_.x * (1.0f - pivot_.x), pos.y + sizeDelta_.y * (1.0f - pivot_.y)};
+}
+
+void RectTransform::setOffsetMin(Vec2 v) {
+    const Vec2 d = v - offsetMin();
+    const Vec2 pos = anchoredPosition();
+    sizeDelta_ = sizeDelta_ - d;
+    setAnchoredPosition({pos.x + d.x * (1.0f - pivot_.x), pos.y + d.y * (1.0f - pivot_.y)});
+}
+
+void RectTransform::setOffsetMax(Vec2 v) {
+    const Vec2 d = v - offsetMax();
+    const Vec2 pos = anchoredPosition();
+    sizeDelta_ = sizeDelta_ + d;
+    setAnchoredPosition({pos.x + d.x * pivot_.x, pos.y + d.y * pivot_.y});
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const int a = axis == Axis::horizontal ? 0 : 1;
+    const RectTransform* parent = parentRect();
+    const Rect p = parent != nullptr ? parent->rect() : Rect{};
+    const float parentSize = a == 0 ? p.width : p.height;
+    At(sizeDelta_, a) = size - parentSize * (Get(anchorMax_, a) - Get(anchorMin_, a));
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size) {
+    const int a = (edge == RectEdge::top || edge == RectEdge::bottom) ? 1 : 0;
+    const bool fromEnd = edge == RectEdge::top || edge == RectEdge::right;
+    const float anchor = fromEnd ? 1.0f : 0.0f;
+    Vec2 min = anchorMin_;
+    Vec2 max = anchorMax_;
+    At(min, a) = anchor;
+    At(max, a) = anchor;
+    setAnchors(min, max);
+    At(sizeDelta_, a) = size;
+    Vec2 pos = anchoredPosition();
+    const float pv = Get(pivot_, a);
+    At(pos, a) = fromEnd ? -inset - size * (1.0f - pv) : inset + size * pv;
+    setAnchoredPosition(pos);
+}
+
+UiAffine RectTransform::toCanvas() const {
+    if (isCanvasRoot()) return {};
+    const RectTransform* parent = parentRect();
+    const UiAffine up = parent != nullptr ? parent->toCanvas() : UiAffine{};
+    sync();
+    const Vec3 local = transform().localPosition;
+    const Vec3 scale = transform().localScale;
+    return {{up.scale.x * scale.x, up.scale.y * scale.y}, up.apply({local.x, local.y})};
+}
+
+Rect RectTransform::canvasRect() const {
+    const Rect r = rect();
+    const UiAffine m = toCanvas();
+    const Vec2 a = m.apply({r.x, r.y});
+    const Vec2 b = m.apply({r.x + r.width, r.y + r.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+Vec2 RectTransform::CanvasToLocal(Vec2 canvasPoint) const {
+    return toCanvas().invert(canvasPoint);
+}
+
+}  // namespace engine

@@ -1,0 +1,272 @@
+#include "engine/ui/UiSystem.hpp"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/Layout.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/UiTree.hpp"
+
+namespace engine {
+
+namespace {
+
+// The first object from `from` upwards with an enabled component implementing I.
+template <class I>
+GameObject* FindHandler(GameObject* from) {
+    for (GameObject* o = from; o != nullptr; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            if (c->isDestroyed() || !c->isActiveAndEnabled()) continue;
+            if (dynamic_cast<I*>(c.get()) != nullptr) return o;
+        }
+    }
+    return nullptr;
+}
+
+// Calls `fn` on every enabled component of `target` implementing I.
+template <class I>
+void Send(GameObject* target, const std::function<void(I&)>& fn) {
+    if (target == nullptr || target->isDestroyed()) return;
+    std::vector<I*> handlers;
+    for (const auto& c : target->components()) {
+        if (c->isDestroyed() || !c->isActiveAndEnabled()) continue;
+        if (auto* h = dynamic_cast<I*>(c.get())) handlers.push_back(h);
+    }
+    for (I* h : handlers)
+        fn(*h);
+}
+
+std::vector<GameObject*> Chain(GameObject* hit) {
+    std::vector<GameObject*> chain;
+    for (GameObject* o = hit; o != nullptr; o = o->parent())
+        chain.push_back(o);
+    return chain;
+}
+
+void LayoutTree(GameObject& obj) {
+    if (!obj.activeSelf() || obj.isDestroyed()) return;
+    if (auto* fitter = obj.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
+        fitter->SetLayout();
+    if (auto* group = obj.GetComponent<LayoutGroup>(); group && group->enabled())
+        group->SetLayout();
+    if (auto* scroll = obj.GetComponent<ScrollRect>(); scroll && scroll->enabled()) scroll->Clamp();
+    const std::vector<GameObject*> kids = obj.children();
+    for (GameObject* child : kids)
+        LayoutTree(*child);
+}
+
+}  // namespace
+
+void UiSystem::PointerDown(Vec2 screen, int pointerId) {
+    queue_.push_back({Kind::down, pointerId, screen, {}});
+}
+
+void UiSystem::PointerMove(Vec2 screen, int pointerId) {
+    queue_.push_back({Kind::move, pointerId, screen, {}});
+}
+
+void UiSystem::PointerUp(Vec2 screen, int pointerId) {
+    queue_.push_back({Kind::up, pointerId, screen, {}});
+}
+
+void UiSystem::Scroll(Vec2 screen, Vec2 delta) {
+    queue_.push_back({Kind::scroll, kMouse, screen, delta});
+}
+
+std::optional<Vec2> UiSystem::ScreenCenterOf(const GameObject& target) const {
+    if (!target.activeInHierarchy()) return std::nullopt;
+    const auto* rt = target.GetComponent<RectTransform>();
+    const Canvas* canvas = rt != nullptr ? rt->rootCanvas() : nullptr;
+    if (canvas == nullptr) return std::nullopt;
+    const Rect r = rt->canvasRect();
+    return canvas->CanvasToScreen({r.x + r.width / 2.0f, r.y + r.height / 2.0f});
+}
+
+bool UiSystem::Click(const std::string& objectName) {
+    const GameObject* target = scene_.FindObject(objectName);
+    return target != nullptr && Click(*target);
+}
+
+bool UiSystem::Click(const GameObject& target) {
+    RebuildLayout();
+    const auto at = ScreenCenterOf(target);
+    if (!at) return false;
+    PointerDown(*at);
+    PointerUp(*at);
+    return true;
+}
+
+bool UiSystem::Press(const GameObject& target) {
+    RebuildLayout();
+    const auto at = ScreenCenterOf(target);
+    if (at) PointerDown(*at);
+    return at.has_value();
+}
+
+bool UiSystem::Release(const GameObject& target) {
+    const auto at = ScreenCenterOf(target);
+    if (at) PointerUp(*at);
+    return at.has_value();
+}
+
+GameObject* UiSystem::Raycast(Vec2 screen) const {
+    const std::vector<Canvas*> canvases = RootCanvases(scene_);
+    // The canvas drawn last is on top.
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        const Canvas& canvas = **it;
+        const Vec2 p = canvas.ScreenToCanvas(screen);
+        GameObject* top = nullptr;
+        VisitGraphics(canvas, [&](Graphic& g, const UiVisit& v) {
+            if (!g.raycastTarget || !v.blocksRaycasts) return;
+            const RectTransform* rt = g.rectTransform();
+            if (rt == nullptr || !rt->canvasRect().contains(p)) return;
+            if (v.clip && !v.clip->contains(p)) return;
+            top = &g.gameObject();
+        });
+        if (top != nullptr) return top;
+    }
+    return nullptr;
+}
+
+void UiSystem::PreUpdate() {
+    DispatchPending();
+}
+
+void UiSystem::LateUpdate() {
+    RebuildLayout();
+}
+
+void UiSystem::RebuildLayout() {
+    for (Canvas* canvas : RootCanvases(scene_))
+        LayoutTree(canvas->gameObject());
+}
+
+void UiSystem::DispatchPending() {
+    if (queue_.empty()) return;
+    RebuildLayout();
+    while (!queue_.empty()) {
+        const Input in = queue_.front();
+        queue_.pop_front();
+        handle(in);
+    }
+}
+
+PointerEventData UiSystem::eventFor(const Pointer& p, const Input& in) const {
+    PointerEventData e;
+    e.pointerId = in.pointerId;
+    e.position = in.position;
+    e.pressPosition = p.pressPosition;
+    e.delta = in.position - p.position;
+    e.scrollDelta = in.scrollDelta;
+    e.dragging = p.dragging;
+    return e;
+}
+
+void UiSystem::handle(const Input& in) {
+    Pointer& p = pointers_[in.pointerId];
+    switch (in.kind) {
+        case Kind::down:
+            down(p, in);
+            break;
+        case Kind::move:
+            move(p, in);
+            break;
+        case Kind::up:
+            up(p, in);
+            break;
+        case Kind::scroll: {
+            const PointerEventData e = eventFor(p, in);
+            Send<IScrollHandler>(FindHandler<IScrollHandler>(Raycast(in.position)),
+                                 [&e](IScrollHandler& h) { h.OnScroll(e); });
+            break;
+        }
+    }
+    p.position = in.position;
+}
+
+void UiSystem::updateHover(Pointer& p, GameObject* hit, const PointerEventData& e) {
+    const std::vector<GameObject*> now = Chain(hit);
+    std::vector<Ref<GameObject>> before = p.hovered;
+    for (const Ref<GameObject>& old : before) {
+        GameObject* o = old.get();
+        if (o != nullptr && std::find(now.begin(), now.end(), o) == now.end())
+            Send<IPointerExitHandler>(o, [&e](IPointerExitHandler& h) { h.OnPointerExit(e); });
+    }
+    for (auto it = now.rbegin(); it != now.rend(); ++it) {
+        GameObject* o = *it;
+        const bool known = std::any_of(before.begin(), before.end(),
+                                       [o](const Ref<GameObject>& r) { return r.get() == o; });
+        if (!known)
+            Send<IPointerEnterHandler>(o, [&e](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
+    }
+    p.hovered.assign(now.begin(), now.end());
+}
+
+void UiSystem::leaveAll(Pointer& p, const PointerEventData& e) {
+    updateHover(p, nullptr, e);
+}
+
+void UiSystem::down(Pointer& p, const Input& in) {
+    p.position = in.position;
+    p.pressPosition = in.position;
+    const PointerEventData e = eventFor(p, in);
+    GameObject* hit = Raycast(in.position);
+    updateHover(p, hit, e);
+    p.down = true;
+    p.dragging = false;
+    p.eligibleForClick = true;
+    GameObject* pressed = FindHandler<IPointerDownHandler>(hit);
+    if (pressed == nullptr) pressed = FindHandler<IPointerClickHandler>(hit);
+    p.pressed = pressed;
+    p.clickTarget = FindHandler<IPointerClickHandler>(hit);
+    p.dragTarget = FindHandler<IDragHandler>(hit);
+    Send<IPointerDownHandler>(pressed, [&e](IPointerDownHandler& h) { h.OnPointerDown(e); });
+}
+
+void UiSystem::move(Pointer& p, const Input& in) {
+    PointerEventData e = eventFor(p, in);
+    updateHover(p, Raycast(in.position), e);
+    if (!p.down) return;
+    GameObject* drag = p.dragTarget.get();
+    if (drag == nullptr) return;
+    if (!p.dragging && (in.position - p.pressPosition).length() >= kDragThreshold) {
+        p.dragging = true;
+        e.dragging = true;
+        Send<IDragHandler>(drag, [&e](IDragHandler& h) { h.OnBeginDrag(e); });
+        // A drag that belongs to something else (a list under a button) takes the press.
+        if (p.pressed.get() != drag) {
+            Send<IPointerUpHandler>(p.pressed.get(),
+                                    [&e](IPointerUpHandler& h) { h.OnPointerUp(e); });
+            p.pressed.reset();
+            p.eligibleForClick = false;
+        }
+    }
+    if (p.dragging) Send<IDragHandler>(drag, [&e](IDragHandler& h) { h.OnDrag(e); });
+}
+
+void UiSystem::up(Pointer& p, const Input& in) {
+    if (!p.down) return;
+    PointerEventData e = eventFor(p, in);
+    GameObject* hit = Raycast(in.position);
+    GameObject* pressed = p.pressed.get();
+    Send<IPointerUpHandler>(pressed, [&e](IPointerUpHandler& h) { h.OnPointerUp(e); });
+    GameObject* clickTarget = p.clickTarget.get();
+    if (p.eligibleForClick && clickTarget != nullptr &&
+        FindHandler<IPointerClickHandler>(hit) == clickTarget)
+        Send<IPointerClickHandler>(clickTarget,
+                                   [&e](IPointerClickHandler& h) { h.OnPointerClick(e); });
+    if (p.dragging)
+        Send<IDragHandler>(p.dragTarget.get(), [&e](IDragHandler& h) { h.OnEndDrag(e); });
+    p.down = false;
+    p.dragging = false;
+    p.pressed.reset();
+    p.clickTarget.reset();
+    p.dragTarget.reset();
+    if (in.pointerId != kMouse) leaveAll(p, e);
+}
+
+}  // namespace engine

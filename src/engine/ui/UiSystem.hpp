@@ -1,0 +1,91 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vec.hpp"
+#include "engine/scene/Ref.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/ui/PointerEvents.hpp"
+
+namespace engine {
+
+class Canvas;
+
+// The UI machinery of one scene: lays out the canvases and hands pointer events to the
+// topmost raycast target under the pointer. The platform queues its events between
+// frames; they are dispatched at the start of the next frame, before any Update.
+//
+// Pointer 0 is the mouse (it hovers); other ids are touches (they leave on release).
+class UiSystem : public SceneSystem {
+  public:
+    static constexpr int kMouse = 0;
+    static constexpr int kTouch = 1;
+    // Screen pixels a pressed pointer must travel before it counts as a drag.
+    static constexpr float kDragThreshold = 10.0f;
+
+    explicit UiSystem(Scene& scene) : scene_(scene) {}
+
+    // Pointer input in screen pixels (origin lower left), queued for the next frame.
+    void PointerDown(Vec2 screen, int pointerId = kTouch);
+    void PointerMove(Vec2 screen, int pointerId = kTouch);
+    void PointerUp(Vec2 screen, int pointerId = kTouch);
+    void Scroll(Vec2 screen, Vec2 delta);
+
+    // Taps the centre of the first object called `objectName`, as a finger would (what
+    // lies on top there gets the tap). False when no such active object is on a canvas.
+    bool Click(const std::string& objectName);
+    bool Click(const GameObject& target);
+    // Puts a finger down on (or lifts it from) the centre of `target`.
+    bool Press(const GameObject& target);
+    bool Release(const GameObject& target);
+    // The centre of `target` in screen pixels, if it is on a canvas.
+    [[nodiscard]] std::optional<Vec2> ScreenCenterOf(const GameObject& target) const;
+
+    // The object whose graphic is the topmost raycast target at `screen`, or nullptr.
+    [[nodiscard]] GameObject* Raycast(Vec2 screen) const;
+    // Runs the queued pointer events now.
+    void DispatchPending();
+    // Applies every layout group, size fitter and scroll limit, parents first.
+    void RebuildLayout();
+
+    void PreUpdate() override;
+    void LateUpdate() override;
+
+  private:
+    enum class Kind { down, move, up, scroll };
+    struct Input {
+        Kind kind;
+        int pointerId;
+        Vec2 position;
+        Vec2 scrollDelta;
+    };
+    struct Pointer {
+        bool down = false;
+        bool dragging = false;
+        bool eligibleForClick = false;
+        Vec2 position;
+        Vec2 pressPosition;
+        Ref<GameObject> pressed;
+        Ref<GameObject> clickTarget;
+        Ref<GameObject> dragTarget;
+        std::vector<Ref<GameObject>> hovered;
+    };
+
+    void handle(const Input& in);
+    void down(Pointer& p, const Input& in);
+    void move(Pointer& p, const Input& in);
+    void up(Pointer& p, const Input& in);
+    void updateHover(Pointer& p, GameObject* hit, const PointerEventData& e);
+    void leaveAll(Pointer& p, const PointerEventData& e);
+    [[nodiscard]] PointerEventData eventFor(const Pointer& p, const Input& in) const;
+
+    Scene& scene_;
+    std::deque<Input> queue_;
+    std::map<int, Pointer> pointers_;
+};
+
+}  // namespace engine

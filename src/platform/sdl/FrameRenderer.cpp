@@ -1,0 +1,208 @@
+#include "platform/sdl/FrameRenderer.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+#include "engine/platform/Log.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/UiDraw.hpp"
+
+namespace delve::sdl {
+
+namespace {
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// A stand-in colour for a sprite without a picture, the same for the same name.
+engine::Color PlaceholderColor(const std::string& name) {
+    const std::size_t h = std::hash<std::string>{}(name);
+    return {0.35f + static_cast<float>(h & 0xFFU) / 512.0f,
+            0.35f + static_cast<float>((h >> 8) & 0xFFU) / 512.0f,
+            0.35f + static_cast<float>((h >> 16) & 0xFFU) / 512.0f, 1.0f};
+}
+
+engine::Color Times(engine::Color a, engine::Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+}  // namespace
+
+FrameRenderer::FrameRenderer(SDL_Renderer& renderer, engine::Log& log, const std::string& language,
+                             const engine::SpriteLibrary& sprites)
+    : renderer_(renderer),
+      log_(log),
+      sprites_(sprites),
+      textures_(renderer, log),
+      fonts_(log, language),
+      text_(renderer, fonts_, textures_, [this](int n) { return sprites_.TextSprite(n); }) {
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    if (fonts_.ok())
+        log_.Info("[Fonts] using " + fonts_.path().string() + " face " +
+                  std::to_string(fonts_.faceIndex()) + " for \"" + language + "\"");
+}
+
+SDL_Rect FrameRenderer::GameArea(int w, int h) {
+    // Portrait 2:3: as tall as the output unless that would be too wide.
+    int gw = w;
+    int gh = w * 3 / 2;
+    if (gh > h) {
+        gh = h;
+        gw = h * 2 / 3;
+    }
+    return {(w - gw) / 2, (h - gh) / 2, gw, gh};
+}
+
+void FrameRenderer::Draw(engine::Scene* scene, SDL_Rect area) {
+    area_ = area;
+    SDL_RenderSetViewport(&renderer_, nullptr);
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(&renderer_);
+    SDL_RenderSetViewport(&renderer_, &area_);
+    if (scene != nullptr) {
+        drawWorld(*scene);
+        drawCanvases(*scene);
+    }
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    text_.EndFrame();
+}
+
+void FrameRenderer::fill(SDL_FRect dst, engine::Color color) {
+    SDL_SetRenderDrawColor(&renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    SDL_RenderFillRectF(&renderer_, &dst);
+}
+
+void FrameRenderer::drawSprite(const engine::Sprite& sprite, SDL_FRect dst, engine::Color color,
+                               SDL_RendererFlip flip, double angle) {
+    SDL_Texture* tex = sprite.path.empty() ? nullptr : textures_.Get(sprite.path);
+    if (tex == nullptr) {
+        textures_.ReportMissing(sprite.name);
+        fill(dst, Times(PlaceholderColor(sprite.name), color));
+        return;
+    }
+    SDL_SetTextureColorMod(tex, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(tex, Byte(color.a));
+    const SDL_Rect src{static_cast<int>(sprite.region.x), static_cast<int>(sprite.region.y),
+                       sprite.width, sprite.height};
+    const SDL_Rect* srcp = sprite.region.width > 0.0f ? &src : nullptr;
+    SDL_RenderCopyExF(&renderer_, tex, srcp, &dst, angle, nullptr, flip);
+}
+
+void FrameRenderer::drawImage(const engine::Image& image, SDL_FRect dst, float ppu,
+                              engine::Color color) {
+    const engine::Sprite& sprite = image.sprite;
+    SDL_Texture* tex = sprite.path.empty() ? nullptr : textures_.Get(sprite.path);
+    if (tex == nullptr || image.type == engine::Image::Type::simple || sprite.width <= 0) {
+        if (image.preserveAspect && sprite.width > 0 && sprite.height > 0) {
+            const float k = std::min(dst.w / static_cast<float>(sprite.width),
+                                     dst.h / static_cast<float>(sprite.height));
+            const float w = static_cast<float>(sprite.width) * k;
+            const float hh = static_cast<float>(sprite.height) * k;
+            dst = {dst.x + (dst.w - w) / 2, dst.y + (dst.h - hh) / 2, w, hh};
+        }
+        drawSprite(sprite, dst, color, SDL_FLIP_NONE, 0.0);
+        return;
+    }
+    SDL_SetTextureColorMod(tex, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(tex, Byte(color.a));
+    const float sx = sprite.region.width > 0.0f ? sprite.region.x : 0.0f;
+    const float sy = sprite.region.width > 0.0f ? sprite.region.y : 0.0f;
+    const auto sw = static_cast<float>(sprite.width);
+    const auto sh = static_cast<float>(sprite.height);
+    if (image.type == engine::Image::Type::filled) {
+        const float t = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        if (t <= 0.0f) return;
+        const SDL_Rect src{static_cast<int>(sx), static_cast<int>(sy),
+                           std::max(1, static_cast<int>(std::lround(sw * t))),
+                           static_cast<int>(sh)};
+        const SDL_FRect part{dst.x, dst.y, dst.w * t, dst.h};
+        SDL_RenderCopyF(&renderer_, tex, &src, &part);
+        return;
+    }
+    // Nine slices: corners keep their size, edges stretch one way, the middle both.
+    const engine::SpriteBorder b = sprite.border;
+    const std::array<float, 4> srcX{sx, sx + b.left, sx + sw - b.right, sx + sw};
+    const std::array<float, 4> srcY{sy, sy + b.top, sy + sh - b.bottom, sy + sh};
+    const float k = std::min({1.0f, dst.w / std::max(1.0f, (b.left + b.right) * ppu),
+                              dst.h / std::max(1.0f, (b.top + b.bottom) * ppu)});
+    const std::array<float, 4> dstX{dst.x, dst.x + b.left * ppu * k,
+                                    dst.x + dst.w - b.right * ppu * k, dst.x + dst.w};
+    const std::array<float, 4> dstY{dst.y, dst.y + b.top * ppu * k,
+                                    dst.y + dst.h - b.bottom * ppu * k, dst.y + dst.h};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect src{static_cast<int>(srcX[col]), static_cast<int>(srcY[row]),
+                               static_cast<int>(srcX[col + 1] - srcX[col]),
+                               static_cast<int>(srcY[row + 1] - srcY[row])};
+            const SDL_FRect part{dstX[col], dstY[row], dstX[col + 1] - dstX[col],
+                                 dstY[row + 1] - dstY[row]};
+            if (src.w <= 0 || src.h <= 0 || part.w <= 0.0f || part.h <= 0.0f) continue;
+            SDL_RenderCopyF(&renderer_, tex, &src, &part);
+        }
+    }
+}
+
+void FrameRenderer::drawWorld(engine::Scene& scene) {
+    const engine::Camera* cam = engine::Camera::main(scene);
+    if (cam == nullptr) return;
+    const engine::Color bg = cam->backgroundColor;
+    fill({0, 0, static_cast<float>(area_.w), static_cast<float>(area_.h)}, {bg.r, bg.g, bg.b, 1});
+    const float h = static_cast<float>(area_.h);
+    for (const engine::SpriteRenderer* r : engine::SpritesInDrawOrder(scene)) {
+        const engine::Rect b = r->worldBounds();
+        const engine::Vec3 lo = cam->WorldToScreenPoint({b.x, b.y, 0});
+        const engine::Vec3 hi = cam->WorldToScreenPoint({b.x + b.width, b.y + b.height, 0});
+        const SDL_FRect dst{lo.x, h - hi.y, hi.x - lo.x, hi.y - lo.y};
+        const engine::Vec3 s = r->transform().lossyScale();
+        int flip = SDL_FLIP_NONE;
+        if (r->flipX != (s.x < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
+        if (r->flipY != (s.y < 0.0f)) flip |= SDL_FLIP_VERTICAL;
+        drawSprite(r->sprite, dst, r->color, static_cast<SDL_RendererFlip>(flip),
+                   -static_cast<double>(r->transform().rotation()));
+    }
+}
+
+void FrameRenderer::drawCanvases(engine::Scene& scene) {
+    const float h = static_cast<float>(area_.h);
+    for (const engine::UiDrawList& list : engine::BuildUiDrawLists(scene)) {
+        const engine::Canvas& canvas = *list.canvas;
+        const float s = canvas.scale();
+        auto toPixels = [&](engine::Rect r) {
+            const engine::Vec2 lo = canvas.CanvasToScreen({r.x, r.y});
+            return SDL_FRect{lo.x, h - lo.y - r.height * s, r.width * s, r.height * s};
+        };
+        for (const engine::UiDrawItem& item : list.items) {
+            if (item.clip) {
+                const SDL_FRect c = toPixels(*item.clip);
+                const SDL_Rect clip{
+                    static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+                    static_cast<int>(std::ceil(c.w)), static_cast<int>(std::ceil(c.h))};
+                SDL_RenderSetClipRect(&renderer_, &clip);
+            } else {
+                SDL_RenderSetClipRect(&renderer_, nullptr);
+            }
+            const SDL_FRect dst = toPixels(item.rect);
+            if (item.text != nullptr) {
+                text_.Draw(*item.text, dst, s * item.scale.y, item.color);
+                continue;
+            }
+            const engine::Image& img = *item.image;
+            if (!img.sprite) {
+                fill(dst, item.color);
+                continue;
+            }
+            drawImage(img, dst, s * item.scale.x, item.color);
+        }
+    }
+}
+
+}  // namespace delve::sdl

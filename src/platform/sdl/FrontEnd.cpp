@@ -1,0 +1,190 @@
+#include "platform/sdl/FrontEnd.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+
+#include "app/Paths.hpp"
+#include "platform/sdl/FrameRenderer.hpp"
+#include "platform/sdl/GameHost.hpp"
+#include "platform/sdl/InputBridge.hpp"
+#include "platform/sdl/SdlMixer.hpp"
+
+namespace delve::sdl {
+
+namespace {
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+
+// Starts the SDL libraries the front end uses, and stops them again.
+class SdlSession {
+  public:
+    explicit SdlSession(Uint32 flags) {
+        ok_ = SDL_Init(flags) == 0;
+        if (!ok_) error_ = SDL_GetError();
+        IMG_Init(IMG_INIT_PNG);
+        if (TTF_WasInit() == 0) TTF_Init();
+    }
+    ~SdlSession() {
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+
+    [[nodiscard]] bool ok() const { return ok_; }
+    [[nodiscard]] const std::string& error() const { return error_; }
+
+  private:
+    bool ok_ = false;
+    std::string error_;
+};
+
+bool PrepareDataDir(const std::filesystem::path& dir, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) error = "cannot use data folder " + dir.string() + ": " + ec.message();
+    return !ec;
+}
+
+}  // namespace
+
+int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHooks& hooks) {
+    const auto dataDir = UserDataDir(cl.dataDir);
+    std::string error;
+    if (!PrepareDataDir(dataDir, error)) {
+        std::cerr << "delve: " << error << "\n";
+        return 2;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SdlSession sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!sdl.ok()) {
+        std::cerr << "delve: cannot open a window (" << sdl.error()
+                  << "); without a display try --headless or --screenshot\n";
+        return 2;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow("Delve", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                         kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        std::cerr << "delve: cannot open a window: " << SDL_GetError() << "\n";
+        return 2;
+    }
+    SDL_SetWindowMinimumSize(window, 160, 240);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) {
+        std::cerr << "delve: cannot draw in the window: " << SDL_GetError() << "\n";
+        SDL_DestroyWindow(window);
+        return 2;
+    }
+    int code = 0;
+    {
+        auto mixer = std::make_unique<SdlMixer>();
+        if (!mixer->audible()) std::cerr << "[SdlMixer] no sound device: playing silently\n";
+        GameHost host(dataDir, config, hooks, std::move(mixer));
+        engine::Engine& engine = host.engine();
+        FrameRenderer painter(*renderer, engine.log(), host.language(), host.sprites());
+        InputBridge input(*window, *renderer);
+
+        engine.scenes().LoadScene("title");
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        while (!engine.quitRequested()) {
+            const Uint64 frameStart = SDL_GetPerformanceCounter();
+            const SDL_Rect area = input.gameArea();
+            host.platform().setScreenSize({static_cast<float>(area.w), static_cast<float>(area.h)});
+            input.Pump(engine);
+            if (engine.quitRequested()) break;
+            const double elapsed = static_cast<double>(frameStart - last) / freq;
+            last = frameStart;
+            // A long stall (a dragged window) counts as one ordinary frame, not a jump.
+            const float delta =
+                elapsed > 0.25 ? engine.frameSeconds() : static_cast<float>(elapsed);
+            engine.Step(std::max(delta, 0.001f));
+            painter.Draw(engine.scenes().active(), input.gameArea());
+            SDL_RenderPresent(renderer);
+            const double frameTime = 1.0 / std::max(1, engine.time().targetFrameRate);
+            const double spent =
+                static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
+            if (spent < frameTime) SDL_Delay(static_cast<Uint32>((frameTime - spent) * 1000.0));
+        }
+        if (hooks.onLeave) hooks.onLeave(engine);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    return code;
+}
+
+bool RenderScreenshot(const ScreenshotRequest& request, const FrontEndHooks& hooks,
+                      std::string& error) {
+    if (!PrepareDataDir(request.dataDir, error)) return false;
+    // No display needed: the offscreen driver and a renderer that paints into memory.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SdlSession sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, request.width, request.height, 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        error = std::string("cannot make an image to draw on: ") + SDL_GetError();
+        return false;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        error = std::string("cannot draw offscreen: ") + SDL_GetError();
+        SDL_FreeSurface(surface);
+        return false;
+    }
+    bool ok = true;
+    {
+        // Screenshots are silent.
+        GameHost host(request.dataDir, request.config, hooks,
+                      std::make_unique<engine::NullMixer>());
+        engine::Engine& engine = host.engine();
+        const SDL_Rect area = FrameRenderer::GameArea(request.width, request.height);
+        host.platform().setScreenSize({static_cast<float>(area.w), static_cast<float>(area.h)});
+        if (!engine.scenes().HasScene(request.scene)) {
+            error = "unknown scene \"" + request.scene + "\" (try title, main or howto)";
+            ok = false;
+        } else {
+            FrameRenderer painter(*renderer, engine.log(), host.language(), host.sprites());
+            engine.scenes().LoadScene(request.scene);
+            for (int i = 0; i < std::max(1, request.frames); ++i) {
+                engine.Step(engine.frameSeconds());
+                painter.Draw(engine.scenes().active(), area);
+            }
+            SDL_RenderPresent(renderer);
+            if (IMG_SavePNG(surface, request.output.string().c_str()) != 0) {
+                error = "cannot write " + request.output.string() + ": " + IMG_GetError();
+                ok = false;
+            }
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+int RunScreenshot(const CommandLine& cl, const GameConfig& config, const FrontEndHooks& hooks) {
+    ScreenshotRequest request;
+    request.output = cl.screenshotPath;
+    request.scene = cl.scene;
+    request.frames = cl.frames;
+    request.dataDir = UserDataDir(cl.dataDir);
+    request.config = config;
+    std::string error;
+    if (!RenderScreenshot(request, hooks, error)) {
+        std::cerr << "delve: " << error << "\n";
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace delve::sdl

@@ -1,0 +1,33 @@
+#include "platform/sdl/GameHost.hpp"
+
+#include <iostream>
+
+#include "platform/sdl/DemoScene.hpp"
+#include "platform/sdl/Fonts.hpp"
+
+namespace delve::sdl {
+
+GameHost::GameHost(const std::filesystem::path& dataDir, const GameConfig& config,
+                   const FrontEndHooks& hooks, std::unique_ptr<engine::IMixer> mixer)
+    : sprites_(engine::SpriteLibrary::Load(config.contentDir / "art")),
+      sounds_(engine::AudioLibrary::Load(config.contentDir / "sound")) {
+    engine::Services services;
+    services.log->setSink([](const engine::Log::Line& line) { std::cerr << line.text << "\n"; });
+    auto platform = std::make_unique<SdlPlatform>(dataDir, std::move(mixer));
+    platform_ = platform.get();
+    services.platform = std::move(platform);
+    services.clock = std::make_unique<engine::SystemClock>();
+    services.prefs = std::make_unique<engine::Preferences>(dataDir / "prefs.json", *services.log);
+    services.random.reseed(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    engine_ = std::make_unique<engine::Engine>(std::move(services));
+    language_ = LanguageCode(config.forcedLang, platform_->preferredLanguages());
+
+    if (sprites_.empty())
+        engine_->log().Info("[SdlRenderer] no art under " + (config.contentDir / "art").string() +
+                            ": sprites are drawn as rectangles");
+    if (hooks.registerScenes) hooks.registerScenes(engine_->scenes());
+    RegisterDemoScene(engine_->scenes(), sprites_, sounds_);
+}
+
+}  // namespace delve::sdl

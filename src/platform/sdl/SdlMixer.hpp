@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/Mixer.hpp"
+
+struct Mix_Chunk;
+
+namespace delve::sdl {
+
+// Sources' sounds on SDL_mixer channels. Without a sound device it stays silent: every
+// call succeeds and nothing is heard, the game's own bookkeeping goes on as usual.
+class SdlMixer final : public engine::IMixer {
+  public:
+    SdlMixer();
+    ~SdlMixer() override;
+    SdlMixer(const SdlMixer&) = delete;
+    SdlMixer& operator=(const SdlMixer&) = delete;
+
+    // A sound device was opened.
+    [[nodiscard]] bool audible() const { return open_; }
+
+    Voice Play(const engine::AudioClip& clip, float volume, bool loop) override;
+    void SetVolume(Voice voice, float volume) override;
+    void Stop(Voice voice) override;
+
+  private:
+    struct ChunkFree {
+        void operator()(Mix_Chunk* c) const;
+    };
+    // The channel of a voice that still owns it, or -1.
+    [[nodiscard]] int channelOf(Voice voice) const;
+
+    bool open_ = false;
+    std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, ChunkFree>> chunks_;
+    // Which voice each channel plays, so a reused channel is not stopped by an old voice.
+    std::vector<Voice> owner_;
+    Voice next_ = 1;
+};
+
+}  // namespace delve::sdl

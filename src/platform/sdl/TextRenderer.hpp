@@ -1,0 +1,76 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Vec.hpp"
+#include "engine/render/Sprite.hpp"
+
+namespace engine {
+class Text;
+}
+
+namespace delve::sdl {
+
+class Fonts;
+class Textures;
+
+// Lays out and draws UI texts with their rich-text runs. A layout is kept while the text,
+// its box and its style stay the same, and each rendered stretch of text is a texture kept
+// while some layout uses it, so a frame re-renders only what changed.
+class TextRenderer {
+  public:
+    // `textSprites(n)` gives cell n of the inline sprite sheet (empty when there is none).
+    TextRenderer(SDL_Renderer& renderer, Fonts& fonts, Textures& textures,
+                 std::function<engine::Sprite(int)> textSprites);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // Draws `text` inside `box` (window pixels), `pixelsPerUnit` pixels to a canvas unit,
+    // in `color` where no tag sets one; `alpha` fades everything.
+    void Draw(const engine::Text& text, SDL_FRect box, float pixelsPerUnit, engine::Color color);
+    // Frees what no frame has used for a while.
+    void EndFrame();
+
+  private:
+    // A stretch of one style, or one inline sprite, placed relative to the box.
+    struct Piece {
+        std::string text;
+        int pixels = 0;
+        int sprite = -1;
+        std::optional<engine::Color> color;
+        float x = 0.0f;
+        float y = 0.0f;
+        float w = 0.0f;
+        float h = 0.0f;
+    };
+    struct Layout {
+        std::vector<Piece> pieces;
+        long lastUsed = 0;
+    };
+    struct Rendered {
+        SDL_Texture* texture = nullptr;
+        int w = 0;
+        int h = 0;
+        long lastUsed = 0;
+    };
+
+    Layout build(const engine::Text& text, float width, float height, float pixelsPerUnit);
+    Rendered* render(const Piece& piece);
+
+    SDL_Renderer& renderer_;
+    Fonts& fonts_;
+    Textures& textures_;
+    std::function<engine::Sprite(int)> textSprites_;
+    std::unordered_map<std::string, Layout> layouts_;
+    std::unordered_map<std::string, Rendered> rendered_;
+    long frame_ = 0;
+};
+
+}  // namespace delve::sdl

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+class Log;
+}
+
+namespace delve::sdl {
+
+// Picture files loaded once into textures, by path. A file that cannot be loaded is
+// reported once and then drawn as a rectangle by the caller.
+class Textures {
+  public:
+    Textures(SDL_Renderer& renderer, engine::Log& log) : renderer_(renderer), log_(log) {}
+    ~Textures();
+    Textures(const Textures&) = delete;
+    Textures& operator=(const Textures&) = delete;
+
+    // The texture of `path`, or nullptr when it cannot be loaded.
+    SDL_Texture* Get(const std::filesystem::path& path);
+    // Says once per sprite name that it has no picture and is drawn as a rectangle.
+    void ReportMissing(const std::string& spriteName);
+
+  private:
+    SDL_Renderer& renderer_;
+    engine::Log& log_;
+    std::map<std::filesystem::path, SDL_Texture*> loaded_;
+    std::set<std::string> reported_;
+};
+
+}  // namespace delve::sdl

@@ -1,0 +1,117 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <string>
+
+#include "engine/render/Camera.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiFactory.hpp"
+#include "platform/sdl/FrontEnd.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Screenshot : public ::testing::Test {
+  protected:
+    Screenshot() {
+        std::random_device rd;
+        dir_ = fs::temp_directory_path() / ("delve-shot-" + std::to_string(rd()));
+        fs::create_directories(dir_);
+    }
+    ~Screenshot() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    [[nodiscard]] const fs::path& dir() const { return dir_; }
+
+  private:
+    fs::path dir_;
+};
+
+// The colour of pixel (x, y) as 0xRRGGBB.
+Uint32 PixelAt(SDL_Surface* s, int x, int y) {
+    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    Uint32 px = 0;
+    std::memcpy(&px, row + x * s->format->BytesPerPixel, sizeof px);
+    Uint8 r = 0;
+    Uint8 g = 0;
+    Uint8 b = 0;
+    SDL_GetRGB(px, s->format, &r, &g, &b);
+    return (Uint32{r} << 16) | (Uint32{g} << 8) | Uint32{b};
+}
+
+TEST_F(Screenshot, RendersASmallSceneOffscreenToAPortraitPng) {
+    delve::sdl::FrontEndHooks hooks;
+    hooks.registerScenes = [](engine::SceneManager& scenes) {
+        scenes.Register("title", [](engine::Scene& scene) {
+            auto& cam = scene.CreateObject("cam").AddComponent<engine::Camera>();
+            cam.backgroundColor = {0, 0, 1, 1};
+            engine::GameObject& canvas = engine::CreateCanvas(scene);
+            // A red band across the top quarter, and a line of text in the middle.
+            engine::Image& band = engine::CreateImage(scene, "band", canvas, {1, 0, 0, 1});
+            engine::Stretch(*band.gameObject().GetComponent<engine::RectTransform>(), 0, 0, 0, 360);
+            engine::Text& t = engine::CreateText(scene, "t", canvas, "Delve 地下城 던전", 24);
+            t.alignment = engine::TextAnchor::middleCenter;
+        });
+    };
+    delve::sdl::ScreenshotRequest req;
+    req.output = dir() / "shot.png";
+    req.dataDir = dir() / "data";
+    req.frames = 2;
+    std::string error;
+    ASSERT_TRUE(delve::sdl::RenderScreenshot(req, hooks, error)) << error;
+
+    SDL_Surface* png = IMG_Load(req.output.string().c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 540);
+    EXPECT_EQ(png->h, 960);
+    // The 2:3 game area leaves black bars above and below a 540 × 810 picture.
+    EXPECT_EQ(PixelAt(png, 270, 10), 0x000000U);
+    EXPECT_EQ(PixelAt(png, 270, 100), 0xFF0000U);
+    EXPECT_EQ(PixelAt(png, 10, 700), 0x0000FFU);
+    // The text put more than the background colour into its line.
+    std::set<Uint32> colours;
+    for (int x = 100; x < 440; ++x) {
+        for (int y = 460; y < 500; ++y)
+            colours.insert(PixelAt(png, x, y));
+    }
+    EXPECT_GT(colours.size(), 10U);
+    SDL_FreeSurface(png);
+
+    req.scene = "howto";
+    EXPECT_FALSE(delve::sdl::RenderScreenshot(req, hooks, error));
+    EXPECT_NE(error.find("howto"), std::string::npos);
+}
+
+TEST_F(Screenshot, TheBinaryWritesOneWithoutADisplay) {
+    const fs::path out = dir() / "title.png";
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" +
+                            std::string(DELVE_BINARY) + "' --screenshot '" + out.string() +
+                            "' --scene title --frames 3 --data-dir '" + (dir() / "d").string() +
+                            "' 2>/dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    SDL_Surface* png = IMG_Load(out.string().c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 540);
+    EXPECT_EQ(png->h, 960);
+    std::set<Uint32> colours;
+    for (int y = 100; y < 860; y += 7) {
+        for (int x = 0; x < 540; x += 7)
+            colours.insert(PixelAt(png, x, y));
+    }
+    EXPECT_GT(colours.size(), 20U);
+    SDL_FreeSurface(png);
+}
+
+}  // namespace

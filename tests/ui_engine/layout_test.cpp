@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/Layout.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "ui_engine/UiFixture.hpp"
+
+namespace {
+
+using engine::Rect;
+using engine::RectTransform;
+using engine::Vec2;
+
+void ExpectRect(Rect actual, Rect expected) {
+    EXPECT_FLOAT_EQ(actual.x, expected.x);
+    EXPECT_FLOAT_EQ(actual.y, expected.y);
+    EXPECT_FLOAT_EQ(actual.width, expected.width);
+    EXPECT_FLOAT_EQ(actual.height, expected.height);
+}
+
+struct ScalerCase {
+    Vec2 screen;
+    float match;
+    float scale;
+    Vec2 size;
+};
+
+class ScalerTest : public delve::testing::UiFixture,
+                   public ::testing::WithParamInterface<ScalerCase> {};
+
+TEST_P(ScalerTest, FitsTheReferenceResolution) {
+    const ScalerCase c = GetParam();
+    platform().screen = c.screen;
+    auto* cv = canvas().GetComponent<engine::Canvas>();
+    cv->matchWidthOrHeight = c.match;
+    EXPECT_FLOAT_EQ(cv->scale(), c.scale);
+    EXPECT_FLOAT_EQ(cv->size().x, c.size.x);
+    EXPECT_FLOAT_EQ(cv->size().y, c.size.y);
+    // The canvas's own rectangle is the whole screen, centred.
+    ExpectRect(canvas().GetComponent<RectTransform>()->rect(),
+               {-c.size.x / 2, -c.size.y / 2, c.size.x, c.size.y});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScalerTest,
+                         ::testing::Values(ScalerCase{{540, 960}, 1.0f, 2.0f, {270, 480}},
+                                           ScalerCase{{320, 480}, 1.0f, 1.0f, {320, 480}},
+                                           // A wide window still matches the height.
+                                           ScalerCase{{1280, 960}, 1.0f, 2.0f, {640, 480}},
+                                           ScalerCase{{640, 1920}, 0.0f, 2.0f, {320, 960}},
+                                           // Half way blends logarithmically: 2^((2 + 0) / 2).
+                                           ScalerCase{{1280, 480}, 0.5f, 2.0f, {640, 240}}));
+
+class RectTest : public delve::testing::UiFixture {};
+
+TEST_F(RectTest, StretchWithMarginsFollowsTheParent) {
+    auto& panel = engine::CreateUIObject(scene(), "panel", canvas());
+    auto& rt = *panel.GetComponent<RectTransform>();
+    engine::Stretch(rt, 10, 20, 30, 40);
+    ExpectRect(rt.canvasRect(), {-135 + 10, -240 + 40, 270 - 40, 480 - 60});
+    EXPECT_EQ(rt.offsetMin(), (Vec2{10, 40}));
+    EXPECT_EQ(rt.offsetMax(), (Vec2{-30, -20}));
+
+    // A wider screen makes the canvas wider; the margins stay.
+    platform().screen = {720, 960};
+    ExpectRect(rt.canvasRect(), {-180 + 10, -240 + 40, 360 - 40, 480 - 60});
+}
+
+TEST_F(RectTest, AnchoredPositionSurvivesParentChangesAndTransformMoves) {
+    auto& box = engine::CreateUIObject(scene(), "box", canvas());
+    auto& rt = *box.GetComponent<RectTransform>();
+    // Pinned to the top-right corner, pivot there too, 50 × 20, 5 units in.
+    rt.setAnchors({1, 1}, {1, 1});
+    rt.setPivot({1, 1});
+    rt.setSizeDelta({50, 20});
+    rt.setAnchoredPosition({-5, -5});
+    ExpectRect(rt.canvasRect(), {135 - 55, 240 - 25, 50, 20});
+
+    platform().screen = {1080, 960};
+    EXPECT_EQ(rt.anchoredPosition(), (Vec2{-5, -5}));
+    ExpectRect(rt.canvasRect(), {270 - 55, 240 - 25, 50, 20});
+
+    // Moving the transform (what a tween does) moves the rectangle and its offset.
+    box.transform().localPosition.y -= 10;
+    EXPECT_EQ(rt.anchoredPosition(), (Vec2{-5, -15}));
+
+    // Scaling about the pivot: the corner stays where it is.
+    box.transform().localScale = {2, 2, 1};
+    ExpectRect(rt.canvasRect(), {270 - 105, 240 - 55, 100, 40});
+}
+
+TEST_F(RectTest, InsetFromEdgesAndCanvasToLocal) {
+    auto& bar = engine::CreateUIObject(scene(), "bar", canvas());
+    auto& rt = *bar.GetComponent<RectTransform>();
+    rt.SetInsetAndSizeFromParentEdge(engine::RectEdge::top, 10, 32);
+    rt.SetInsetAndSizeFromParentEdge(engine::RectEdge::left, 4, 100);
+    ExpectRect(rt.canvasRect(), {-135 + 4, 240 - 42, 100, 32});
+    const Vec2 local = rt.CanvasToLocal({-135 + 4, 240 - 42});
+    const Rect r = rt.rect();
+    EXPECT_FLOAT_EQ(local.x, r.x);
+    EXPECT_FLOAT_EQ(local.y, r.y);
+}
+
+class LayoutTest : public delve::testing::UiFixture {
+  protected:
+    // A 200 × 100 panel in the middle of the canvas.
+    RectTransform& panel() {
+        auto& p = engine::CreateUIObject(scene(), "panel", canvas());
+        engine::CenterWithSize(*p.GetComponent<RectTransform>(), {200, 100});
+        return *p.GetComponent<RectTransform>();
+    }
+    RectTransform& child(RectTransform& parent, const std::string& name, Vec2 size = {10, 10}) {
+        auto& c = engine::CreateUIObject(scene(), name, parent.gameObject());
+        auto& rt = *c.GetComponent<RectTransform>();
+        engine::CenterWithSize(rt, size);
+        return rt;
+    }
+};
+
+TEST_F(LayoutTest, RowStretchesChildrenInsidePaddingAndSpacing) {
+    RectTransform& row = panel();
+    auto& group = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    group.padding = {4, 4, 4, 4};
+    group.spacing = 2;
+    group.childControlWidth = group.childControlHeight = true;
+    std::vector<RectTransform*> kids;
+    for (int i = 0; i < 5; ++i)
+        kids.push_back(&child(row, "b" + std::to_string(i)));
+    // An inactive child takes no room.
+    child(row, "hidden").gameObject().SetActive(false);
+    ui().RebuildLayout();
+    const float w = (200.0f - 8.0f - 4 * 2.0f) / 5.0f;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        ExpectRect(kids[i]->canvasRect(),
+                   {-100 + 4 + static_cast<float>(i) * (w + 2), -50 + 4, w, 92});
+    }
+}
+
+TEST_F(LayoutTest, ColumnKeepsChildHeightsAndAlignsThem) {
+    RectTransform& col = panel();
+    auto& group = col.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    group.padding = {4, 4, 4, 4};
+    group.spacing = 2;
+    group.childControlWidth = true;
+    group.childControlHeight = false;
+    group.childForceExpandHeight = false;
+    RectTransform& a = child(col, "a", {10, 24});
+    RectTransform& b = child(col, "b", {10, 30});
+    ui().RebuildLayout();
+    ExpectRect(a.canvasRect(), {-96, 50 - 4 - 24, 192, 24});
+    ExpectRect(b.canvasRect(), {-96, 50 - 4 - 24 - 2 - 30, 192, 30});
+    EXPECT_FLOAT_EQ(group.PreferredSize(engine::Axis::vertical), 4 + 24 + 2 + 30 + 4);
+
+    // Centred: the stack sits in the middle of the spare room.
+    group.childAlignment = engine::TextAnchor::middleCenter;
+    ui().RebuildLayout();
+    const float spare = 100 - 8 - 56;
+    EXPECT_FLOAT_EQ(a.canvasRect().y, 50 - 4 - spare / 2 - 24);
+}
+
+TEST_F(LayoutTest, ScrollListGrowsWithItsEntriesAndStopsAtItsEnds) {
+    RectTransform& view = panel();
+    auto& scroll = view.gameObject().AddComponent<engine::ScrollRect>();
+    auto& content = engine::CreateUIObject(scene(), "content", view.gameObject());
+    auto& crt = *content.GetComponent<RectTransform>();
+    crt.setAnchors({0, 1}, {1, 1});
+    crt.setPivot({0.5f, 1});
+    crt.setSizeDelta({0, 0});
+    crt.setAnchoredPosition({0, 0});
+    auto& group = content.AddComponent<engine::VerticalLayoutGroup>();
+    group.childControlWidth = true;
+    group.childControlHeight = false;
+    group.childForceExpandHeight = false;
+    content.AddComponent<engine::ContentSizeFitter>();
+    scroll.content = &crt;
+    for (int i = 0; i < 10; ++i)
+        child(crt, "row" + std::to_string(i), {10, 25});
+    ui().RebuildLayout();
+    EXPECT_FLOAT_EQ(crt.rect().height, 250);
+    EXPECT_FLOAT_EQ(scroll.scrollRange(), 150);
+    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1);
+
+    scroll.ScrollBy(100);
+    EXPECT_FLOAT_EQ(crt.anchoredPosition().y, 100);
+    scroll.ScrollBy(1000);
+    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 0);
+    scroll.ScrollBy(-1000);
+    EXPECT_FLOAT_EQ(crt.anchoredPosition().y, 0);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/render/Animator.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "ui_engine/UiFixture.hpp"
+
+namespace {
+
+using engine::Sprite;
+using engine::SpriteRenderer;
+using engine::Vec3;
+
+Sprite Named(const std::string& name, int w = 32, int h = 32) {
+    Sprite s;
+    s.name = name;
+    s.width = w;
+    s.height = h;
+    return s;
+}
+
+class RenderTest : public delve::testing::UiFixture {
+  protected:
+    SpriteRenderer& sprite(const std::string& name, Vec3 at, int order = 0) {
+        auto& obj = scene().CreateObject(name);
+        obj.transform().localPosition = at;
+        auto& r = obj.AddComponent<SpriteRenderer>(Named(name));
+        r.sortingOrder = order;
+        return r;
+    }
+    std::vector<std::string> drawOrder() {
+        std::vector<std::string> names;
+        for (SpriteRenderer* r : engine::SpritesInDrawOrder(scene()))
+            names.push_back(r->gameObject().name);
+        return names;
+    }
+};
+
+TEST_F(RenderTest, DrawsFarthestFirstThenInCreationOrder) {
+    sprite("ground", {0, 0, 10});
+    sprite("coinA", {0, 0, 0});
+    sprite("hero", {0, 0, -1});
+    sprite("coinB", {0, 0, 0});
+    sprite("fx", {0, 0, 5}, 1);
+    sprite("gone", {0, 0, 0}).gameObject().SetActive(false);
+    sprite("nothing", {0, 0, 0}).sprite = {};
+    EXPECT_EQ(drawOrder(), (std::vector<std::string>{"ground", "coinA", "coinB", "hero", "fx"}));
+}
+
+TEST_F(RenderTest, AnimatorStepsFramesOnGameTimeAndStopsAtTheEndOfAOneShotClip) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = "slime_1";
+    controller->clips.push_back({"walk", {Named("w0"), Named("w1")}, 3.0f, true});
+    controller->clips.push_back({"die", {Named("d0"), Named("d1")}, 3.0f, false});
+    auto& obj = scene().CreateObject("enemy");
+    auto& r = obj.AddComponent<SpriteRenderer>();
+    auto& anim = obj.AddComponent<engine::Animator>(controller);
+    EXPECT_EQ(r.sprite.name, "w0");
+    step(10);  // 1/3 s
+    EXPECT_EQ(r.sprite.name, "w1");
+    step(10);
+    EXPECT_EQ(r.sprite.name, "w0");
+
+    // Double speed doubles the animation too.
+    engine().time().timeScale = 2.0f;
+    step(5);
+    EXPECT_EQ(r.sprite.name, "w1");
+    engine().time().timeScale = 1.0f;
+
+    anim.Play("die");
+    EXPECT_EQ(r.sprite.name, "d0");
+    step(30);
+    EXPECT_EQ(r.sprite.name, "d1");
+    EXPECT_TRUE(anim.finished());
+    anim.Play("no such clip");
+    EXPECT_EQ(anim.currentClip()->name, "die");
+}
+
+TEST_F(RenderTest, CameraMapsWorldToScreenToCanvas) {
+    auto& camObj = scene().CreateObject("Main Camera");
+    camObj.tag = "MainCamera";
+    camObj.transform().localPosition = {3, 1, -10};
+    auto& cam = camObj.AddComponent<engine::Camera>();
+    cam.orthographicSize = 7.5f;  // 15 units over 960 pixels: 64 px per unit
+    EXPECT_EQ(engine::Camera::main(scene()), &cam);
+    EXPECT_FLOAT_EQ(cam.pixelsPerUnit(), 64.0f);
+
+    const Vec3 s = cam.WorldToScreenPoint({4, 2, 0});
+    EXPECT_FLOAT_EQ(s.x, 270 + 64);
+    EXPECT_FLOAT_EQ(s.y, 480 + 64);
+    const Vec3 back = cam.ScreenToWorldPoint(s);
+    EXPECT_FLOAT_EQ(back.x, 4);
+    EXPECT_FLOAT_EQ(back.y, 2);
+
+    // Into a UI container placed at the top-left of the canvas.
+    auto& box = engine::CreateUIObject(scene(), "dmgNumContainer", canvas());
+    auto& rt = *box.GetComponent<engine::RectTransform>();
+    rt.setAnchors({0, 1}, {0, 1});
+    rt.setSizeDelta({100, 100});
+    rt.setAnchoredPosition({50, -50});
+    const auto* cv = canvas().GetComponent<engine::Canvas>();
+    const engine::Vec2 local = rt.CanvasToLocal(cv->ScreenToCanvas({s.x, s.y}));
+    // Screen (334, 544) is canvas (32, 32); the box's centre is canvas (-85, 190).
+    EXPECT_FLOAT_EQ(local.x, 32 + 85);
+    EXPECT_FLOAT_EQ(local.y, 32 - 190);
+}
+
+TEST(SpriteLibrary, IndexesTheArtFolder) {
+    const auto dir = std::filesystem::temp_directory_path() / "delve-art-test";
+    std::filesystem::remove_all(dir);
+    // Just enough of a PNG for its size: signature and the IHDR chunk's width and height.
+    auto png = [](const std::filesystem::path& p, unsigned char w, unsigned char h) {
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream out(p, std::ios::binary);
+        const unsigned char head[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
+                                        'I',  'H', 'D', 'R', 0,    0,    0,    w,    0, 0, 0, h};
+        out.write(reinterpret_cast<const char*>(head), sizeof head);
+    };
+    png(dir / "icons" / "potion_1.png", 32, 32);
+    png(dir / "ui" / "panel.png", 24, 24);
+    png(dir / "ui" / "textsprites.png", 128, 32);
+    png(dir / "anim" / "bat_2" / "0.png", 32, 32);
+    png(dir / "anim" / "bat_2" / "1.png", 32, 32);
+    png(dir / "anim" / "bat_2" / "10.png", 32, 32);  // not after 1: frames run 0, 1, 2, ...
+    std::ofstream(dir / "anim" / "bat_2" / "anim.json") << R"({"fps": 4, "loop": false})";
+    std::ofstream(dir / "ui" / "slices.json") << R"({"panel": 6})";
+    std::ofstream(dir / "ui" / "broken.png") << "not a png";
+
+    const auto lib = engine::SpriteLibrary::Load(dir);
+    ASSERT_NE(lib.Find("icons", "potion_1"), nullptr);
+    EXPECT_EQ(lib.Find("panel")->border.left, 6.0f);
+    EXPECT_EQ(lib.Find("broken"), nullptr);
+    EXPECT_EQ(lib.Get("missing").name, "missing");  // drawn as a rectangle
+    const auto* clip = lib.FindClip("bat_2");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->frames.size(), 2U);
+    EXPECT_FALSE(clip->loop);
+    EXPECT_EQ(clip->fps, 4.0f);
+    EXPECT_EQ(lib.Controller("bat_2")->clips.size(), 1U);
+    // Sprite 13 is the second row's sixth cell.
+    const auto crystal = lib.TextSprite(13);
+    EXPECT_EQ(crystal.region, (engine::Rect{80, 16, 16, 16}));
+    EXPECT_FALSE(lib.TextSprite(16));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
