@@ -149,22 +149,32 @@ TEST_P(PooledEntry, IsReportedOncePerEntryAlsoAfterPoolReuse) {
 INSTANTIATE_TEST_SUITE_P(Shots, PooledEntry, ::testing::Values(true, false),
                          [](const auto& p) { return p.param ? "Trigger" : "Solid"; });
 
-TEST_F(PhysicsTest, TriggerChildFollowsItsMovingParentAndMeetsLoneColliders) {
-    // The swing effect: a trigger without a body under the walking hero; the enemy has
-    // no body either.
+// The swing effect: a trigger under the walking hero, without a body of its own or on a
+// kinematic one; the enemy is a lone collider.
+class ChildTrigger : public PhysicsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ChildTrigger, FollowsItsMovingParentAndStaysPutOnIt) {
     GameObject& hero = scene().CreateObject("hero");
-    GameObject& swing = box("swing", {0.5f, 0.0f}, {0.4f, 0.4f}, true);
+    hero.transform().localPosition = Vec3(-2.8f, 0.0f);
+    std::optional<RigidbodyType2D> body;
+    if (GetParam()) body = RigidbodyType2D::Kinematic;
+    GameObject& swing = box("swing", {0.0f, 0.0f}, {0.4f, 0.4f}, true, body);
     swing.SetParent(&hero);
+    swing.transform().localPosition = Vec3(0.4f, 0.2f, -0.1f);
     GameObject& enemy = box("enemy", {3.0f, 0.0f}, {0.5f, 0.5f});
     step(5);
     EXPECT_TRUE(rec(enemy).triggers.empty());
-    for (int i = 0; i < 25; ++i) {
-        hero.transform().localPosition.x += 0.1f;
+    for (int i = 0; i < 180; ++i) {
+        hero.transform().localPosition.x += 1.0f / 30.0f;
         step();
     }
     EXPECT_EQ(rec(swing).triggers, Names{"enemy"});
     EXPECT_EQ(rec(enemy).triggers, Names{"swing"});
+    EXPECT_EQ(swing.transform().localPosition, Vec3(0.4f, 0.2f, -0.1f));
 }
+
+INSTANTIATE_TEST_SUITE_P(Bodies, ChildTrigger, ::testing::Values(false, true),
+                         [](const auto& p) { return p.param ? "Kinematic" : "Lone"; });
 
 TEST_F(PhysicsTest, LinecastSeesOnlyTheLayersOfItsMask) {
     GameObject& near = box("near", {1.0f, 0.0f}, {0.5f, 0.5f});

@@ -48,11 +48,7 @@ void Collider2D::OnEnable() {
     if (fixture_ == nullptr) {
         attach();
     } else if (ownBody_ != nullptr) {
-        const Vec2 position = transform().position().xy();
-        const float rotation = transform().rotation();
-        ownBody_->SetTransform(toB2(position), toRadians(rotation));
-        ownLink_.syncedPosition = position;
-        ownLink_.syncedRotation = rotation;
+        placeAtObject(*ownBody_, ownLink_);
         ownBody_->SetEnabled(true);
     }
 }
@@ -97,15 +93,13 @@ void Collider2D::attach() {
     Rigidbody2D* rb = attachedRigidbody();
     b2Body* body = rb != nullptr ? rb->ensureBody() : nullptr;
     if (body == nullptr) {
-        const Vec2 position = transform().position().xy();
-        const float rotation = transform().rotation();
-        ownLink_ = {&transform(), nullptr, position, rotation};
+        ownLink_ = BodyLink{};
+        ownLink_.transform = &transform();
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position = toB2(position);
-        def.angle = toRadians(rotation);
         def.userData.pointer = reinterpret_cast<std::uintptr_t>(&ownLink_);  // NOLINT
         ownBody_ = impl.world.CreateBody(&def);
+        placeAtObject(*ownBody_, ownLink_);
         body = ownBody_;
         rb = nullptr;
     }

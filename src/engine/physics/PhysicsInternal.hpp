@@ -39,6 +39,15 @@ inline Collider2D* colliderOf(b2Fixture& fixture) {
     return reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);  // NOLINT
 }
 
+// Puts `body` where its object now stands and remembers both poses.
+inline void placeAtObject(b2Body& body, BodyLink& link) {
+    link.syncedPosition = link.transform->position().xy();
+    link.syncedRotation = link.transform->rotation();
+    body.SetTransform(toB2(link.syncedPosition), toRadians(link.syncedRotation));
+    link.bodyPosition = fromB2(body.GetPosition());
+    link.bodyAngle = body.GetAngle();
+}
+
 // The collider state the world's machinery reads.
 struct ColliderAccess {
     static std::uint32_t id(const Collider2D& c) { return c.id_; }

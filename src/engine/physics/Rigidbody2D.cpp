@@ -148,13 +148,11 @@ b2Body* Rigidbody2D::ensureBody() {
     if (body_ != nullptr) return body_;
     if (leaving_ || isDestroyed()) return nullptr;
     world_ = &scene().system<PhysicsWorld>();
-    const Vec2 position = transform().position().xy();
-    const float rotation = transform().rotation();
-    link_ = {&transform(), this, position, rotation};
+    link_ = BodyLink{};
+    link_.transform = &transform();
+    link_.rigidbody = this;
     b2BodyDef def;
     def.type = toB2(type_);
-    def.position = toB2(position);
-    def.angle = toRadians(rotation);
     def.enabled = false;
     def.gravityScale = gravityScale_;
     def.fixedRotation = freezeRotation_;
@@ -162,6 +160,7 @@ b2Body* Rigidbody2D::ensureBody() {
     def.angularVelocity = toRadians(angularVelocity_);
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&link_);  // NOLINT
     body_ = world_->impl().world.CreateBody(&def);
+    placeAtObject(*body_, link_);
     refreshMass();
     return body_;
 }
@@ -171,7 +170,7 @@ void Rigidbody2D::applyPresence() {
     const bool wanted = running_ && simulated_;
     if (wanted == body_->IsEnabled()) return;
     if (wanted) {
-        placeAtTransform();
+        placeAtObject(*body_, link_);
         body_->SetEnabled(true);
         body_->SetAwake(true);
         return;
@@ -179,14 +178,6 @@ void Rigidbody2D::applyPresence() {
     for (b2Fixture* f = body_->GetFixtureList(); f != nullptr; f = f->GetNext())
         colliderOf(*f)->leaveWorld();
     body_->SetEnabled(false);
-}
-
-void Rigidbody2D::placeAtTransform() {
-    const Vec2 position = transform().position().xy();
-    const float rotation = transform().rotation();
-    body_->SetTransform(toB2(position), toRadians(rotation));
-    link_.syncedPosition = position;
-    link_.syncedRotation = rotation;
 }
 
 void Rigidbody2D::refreshMass() {
