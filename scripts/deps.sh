@@ -9,7 +9,7 @@ packages=(
   fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format clang-tidy
-  openssl
+  openssl python3
 )
 
 missing=()

@@ -9,6 +9,10 @@ echo "== clang-format"
 mapfile -t sources < <(git ls-files '*.cpp' '*.hpp')
 clang-format --dry-run -Werror "${sources[@]}"
 
+echo "== content tools"
+python3 -m unittest discover -q -s tools/art -p 'test_*.py'
+python3 tools/art/generate.py --check
+
 echo "== debug build and tests"
 cmake --preset debug >/dev/null
 cmake --build --preset debug

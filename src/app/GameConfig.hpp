@@ -1,19 +1,36 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "core/data/Content.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "save/settings.hpp"
 
 namespace delve {
 
 // What a run of the game is set up with, whatever drives it (window, headless, test).
 struct GameConfig {
-    // The shipped content: dataset.json, the row tables, art and sound.
+    // The shipped content folder: dataset.json, the row tables, art and sound.
     std::filesystem::path contentDir;
+    // The content read from it, shared by every scene of the run.
+    std::shared_ptr<const Content> content;
+    // Every picture and animation of the art folder, shared by every scene of the run.
+    std::shared_ptr<const engine::SpriteLibrary> sprites;
+    // Configured addresses and the legacy cipher key (settings.json of the data folder).
+    Settings settings;
     // Forced language ("ja", "en", "zhcn", "zhtw", "ko"), as --lang gives it.
     std::optional<std::string> forcedLang;
     // Write the legacy files instead of the save store.
     bool legacySave = false;
 };
+
+// Reads the content and the art index of `contentDir` and the settings of `dataDir` into `config`.
+// A content fault is written to `err` as one message naming the file, record and field; returns
+// false.
+bool LoadGameData(GameConfig& config, const std::filesystem::path& dataDir, std::ostream& err);
 
 }  // namespace delve

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <ostream>
 
-#include <nlohmann/json.hpp>
-
 #include "app/Paths.hpp"
+#include "app/Report.hpp"
 #include "app/Scenes.hpp"
+#include "core/GameMgr.hpp"
 #include "engine/Engine.hpp"
 
 namespace delve {
 
-int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& out,
+int RunHeadless(const CommandLine& cl, const GameConfig& baseConfig, std::ostream& out,
                 std::ostream& err) {
     const auto dataDir = UserDataDir(cl.dataDir);
     std::error_code ec;
@@ -21,6 +21,9 @@ int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& o
         err << "delve: cannot use data folder " << dataDir << ": " << ec.message() << "\n";
         return 2;
     }
+    GameConfig config = baseConfig;
+    if (!LoadGameData(config, dataDir, err)) return 1;
+
     const auto wallStart = std::chrono::steady_clock::now();
     engine::Engine engine(
         engine::Services::Headless(dataDir, cl.seed, std::chrono::system_clock::now()));
@@ -37,13 +40,12 @@ int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& o
     for (std::int64_t i = 0; i < frames && !engine.quitRequested(); ++i) {
         engine.Step(engine.frameSeconds());
     }
+    // Leaving the game saves first, as leaving for the title does.
+    if (GameMgr* game = GameMgr::Inst()) game->OnApplicationQuit();
 
     if (cl.report) {
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
-        nlohmann::ordered_json report;
-        report["gameSeconds"] = engine.time().time;
-        report["wallSeconds"] = wall.count();
-        out << report.dump() << "\n";
+        out << BuildReport(engine, wall.count()).dump() << "\n";
     }
     return 0;
 }

@@ -1,9 +1,11 @@
 #include "app/Scenes.hpp"
 
+#include "app/MainScene.hpp"
+
 namespace delve {
 
-void RegisterScenes(engine::SceneManager& scenes, const GameConfig& /*config*/) {
-    scenes.Register("main", [](engine::Scene&) {});
+void RegisterScenes(engine::SceneManager& scenes, const GameConfig& config) {
+    scenes.Register("main", [config](engine::Scene& scene) { BuildMainScene(scene, config); });
 }
 
 }  // namespace delve

@@ -82,8 +82,8 @@ void Scene::forEachRunningComponent(Fn&& fn) {
 
 void Scene::RunFrame() {
     Activate();
-    for (auto& entry : systems_)
-        entry.second->PreUpdate();
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].second->PreUpdate();
     forEachRunningComponent([](Component& c) { c.runStartIfNeeded(); });
     forEachRunningComponent([](Component& c) {
         if (c.started_) c.Update();

@@ -1,0 +1,109 @@
+#include "app/MainScene.hpp"
+
+#include "app/bgmPlayer.hpp"
+#include "app/soundPlayer.hpp"
+#include "core/GameMgr.hpp"
+#include "core/data/DBMgr.hpp"
+#include "core/data/DataSetMgr.hpp"
+#include "dungeon/FieldBuilder.hpp"
+#include "engine/audio/AudioLibrary.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "hero/EqpMgr.hpp"
+#include "hero/damageItemFx.hpp"
+#include "hero/itemMaterializer.hpp"
+#include "items/ItemMgr.hpp"
+#include "items/StoreMgr.hpp"
+#include "lang/EnumUtil.hpp"
+#include "lang/UtilityMgr.hpp"
+#include "save/SaveMgr.hpp"
+
+namespace delve {
+namespace {
+
+void addContentHolders(engine::Scene& scene, const GameConfig& config) {
+    auto& data = scene.CreateObject("DataSetMgr").AddComponent<DataSetMgr>(config.contentDir);
+    auto& tables = scene.CreateObject("DBMgr").AddComponent<DBMgr>(config.contentDir);
+    if (config.content) {
+        data.Use(config.content->dataSet);
+        tables.Use(config.content->tables);
+    }
+}
+
+void addSaveAndText(engine::Scene& scene, const GameConfig& config) {
+    auto& save = scene.CreateObject("SaveMgr").AddComponent<SaveMgr>();
+    save.useNewSaveSystem = !config.legacySave;
+    if (config.forcedLang) {
+        save.isTest = true;
+        save.testLang = StrToEnum<LangType>(*config.forcedLang);
+    }
+    scene.CreateObject("UtilityMgr").AddComponent<UtilityMgr>();
+}
+
+void addAudio(engine::Scene& scene, const GameConfig& config) {
+    const auto sounds = engine::AudioLibrary::Load(config.contentDir / "sound");
+    engine::GameObject& effects = scene.CreateObject("soundPlayer");
+    effects.AddComponent<engine::AudioSource>();
+    auto& player = effects.AddComponent<soundPlayer>();
+    for (const auto name : EnumNames<SoundType>::names) {
+        player.soundList.push_back(sounds.Get(std::string(name)));
+    }
+    engine::GameObject& music = scene.CreateObject("bgmPlayer");
+    auto& source = music.AddComponent<engine::AudioSource>(sounds.Get("bgm"));
+    source.loop = true;
+    music.AddComponent<bgmPlayer>();
+}
+
+// A wand or arrow projectile: a picture that flies right on a kinematic trigger body.
+engine::Prefab ProjectileTemplate(const std::shared_ptr<const engine::SpriteLibrary>& art,
+                                  const std::string& sprite, float speed, float lifetime) {
+    return engine::Prefab(sprite, [art, sprite, speed, lifetime](engine::GameObject& obj) {
+        obj.layer = kHeroLayer;
+        engine::GameObject& look = obj.scene().CreateObject("Look", &obj);
+        look.AddComponent<engine::SpriteRenderer>(art->Get(sprite));
+        obj.AddComponent<engine::Rigidbody2D>().setBodyType(engine::RigidbodyType2D::Kinematic);
+        obj.AddComponent<engine::CircleCollider2D>(0.15f).setTrigger(true);
+        auto& fx = obj.AddComponent<damageItemFx>();
+        fx.speed = speed;
+        fx.lifetime = lifetime;
+    });
+}
+
+void addItemManagers(engine::Scene& scene,
+                     const std::shared_ptr<const engine::SpriteLibrary>& art) {
+    engine::GameObject& obj = scene.CreateObject("ItemMgr");
+    auto& effects = obj.AddComponent<itemMaterializer>();
+    effects.arrowFx = ProjectileTemplate(art, "arrow", 4.0f, 0.0f);
+    effects.wandFireFx = ProjectileTemplate(art, "wandFireFx", 3.0f, 0.0f);
+    effects.wandThunderFx = ProjectileTemplate(art, "wandThunderFx", 5.0f, 0.0f);
+    effects.wandIceFx = ProjectileTemplate(art, "wandIceFx", 3.0f, 0.6f);
+    effects.wandFx = ProjectileTemplate(art, "wandFx", 1.0f, 0.5f);
+    auto& items = obj.AddComponent<ItemMgr>();
+    items.materializer = &effects;
+    scene.CreateObject("EqpMgr").AddComponent<EqpMgr>();
+    scene.CreateObject("StoreMgr").AddComponent<StoreMgr>();
+}
+
+}  // namespace
+
+void BuildMainScene(engine::Scene& scene, const GameConfig& config) {
+    addContentHolders(scene, config);
+    addSaveAndText(scene, config);
+    addAudio(scene, config);
+    const auto art =
+        config.sprites ? config.sprites : std::make_shared<const engine::SpriteLibrary>();
+    const Field field = BuildField(scene, art);
+    addItemManagers(scene, art);
+
+    auto& game = scene.CreateObject("GameMgr").AddComponent<GameMgr>();
+    game.settings = config.settings;
+    game.msgPnl = field.msgPnl;
+    game.coinText = field.coinText;
+    game.stoneText = field.stoneText;
+    game.floorText = field.floorText;
+    game.bestFloorText = field.bestFloorText;
+}
+
+}  // namespace delve

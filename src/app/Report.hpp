@@ -1,0 +1,12 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.hpp"
+
+namespace delve {
+
+// The end-of-run report of a headless run: where the run stands and what happened in it.
+nlohmann::ordered_json BuildReport(engine::Engine& engine, double wallSeconds);
+
+}  // namespace delve

@@ -1,0 +1,72 @@
+#include "core/data/TextKeys.hpp"
+
+namespace delve {
+
+const std::vector<TextKey>& GameTextKeys() {
+    static const std::vector<TextKey> keys = [] {
+        const char* withArgument[] = {"UI_TakeDmg",     "UI_DefeatEnemy",   "UI_LvUp",
+                                      "UI_HpHealed",    "UI_StomachFilled", "UI_BasementFloor",
+                                      "UI_BestFloor",   "UI_EquipItem",     "UI_RemoveItem",
+                                      "UI_ItemForged",  "UI_ReachedLimit",  "UI_ReadBook",
+                                      "UI_SwingWand",   "UI_InvIsFull",     "UI_DiscardItem",
+                                      "UI_CannotForge", "UI_NoMoreForge",   "UI_GotItem",
+                                      "UI_ItemEvolved", "UI_ItemPurchased", "UI_SetToShortcut"};
+        const char* plain[] = {"UI_Starving",
+                               "UI_Hp",
+                               "UI_Stomach",
+                               "UI_Atk",
+                               "UI_Def",
+                               "UI_HeroDied",
+                               "UI_NotEnoughMoney",
+                               "UI_DeepestFloor",
+                               "UI_IdleReward",
+                               "UI_NotEnoughStone",
+                               "UI_ItemIsLimitAlready",
+                               "UI_NothingHappened",
+                               "UI_Equip",
+                               "UI_Remove",
+                               "UI_SPAcc",
+                               "UI_SettingRestart",
+                               "UI_SettingRestartDes",
+                               "UI_SettingReturn",
+                               "UI_SettingReturnDes",
+                               "UI_SettingSound",
+                               "UI_SettingSoundDes",
+                               "UI_SettingHowTo",
+                               "UI_SettingHowToDes",
+                               "UI_GetReward",
+                               "UI_Tweet",
+                               "UI_ItemNotNow",
+                               "UI_NotEnoughItemStock",
+                               "UI_NoEqpSelItem",
+                               "UI_NoCraftBaseItem",
+                               "UI_NoScSelItem",
+                               "UI_Use",
+                               "UI_CraftBase",
+                               "UI_CraftMat",
+                               "UI_CraftResult",
+                               "UI_CraftDes",
+                               "UI_DoCraft",
+                               "UI_SelectItem",
+                               "UI_SelectCraftItem",
+                               "UI_Buy",
+                               "ALART_AdNotReady",
+                               "UI_IAPLabel",
+                               "UI_IAPPurchased",
+                               "UI_IAPFailed",
+                               "Tuto_HowTo"};
+        std::vector<TextKey> out;
+        for (const char* k : withArgument)
+            out.push_back({k, true});
+        for (const char* k : plain)
+            out.push_back({k, false});
+        for (int i = 0; i < 10; ++i)
+            out.push_back({"Tuto_Label" + std::to_string(i), false});
+        for (int i = 0; i < 10; ++i)
+            out.push_back({"Tuto_Des" + std::to_string(i), false});
+        return out;
+    }();
+    return keys;
+}
+
+}  // namespace delve

@@ -1,0 +1,143 @@
+#include "engine/physics/Collider2D.hpp"
+
+#include "engine/physics/PhysicsInternal.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+
+namespace engine {
+namespace {
+
+// A body that the shape change or flag change concerns should notice it this step.
+void wake(b2Body& body) {
+    if (body.GetType() != b2_staticBody) body.SetAwake(true);
+}
+
+}  // namespace
+
+Collider2D::~Collider2D() {
+    detach();
+}
+
+void Collider2D::setTrigger(bool trigger) {
+    if (isTrigger_ == trigger) return;
+    isTrigger_ = trigger;
+    if (fixture_ == nullptr) return;
+    fixture_->SetSensor(trigger);
+    // Box2D drops or makes the solid contact; the tracker starts this pair afresh.
+    fixture_->Refilter();
+    world_->impl().overlaps.Forget(id_);
+    wake(*fixture_->GetBody());
+}
+
+void Collider2D::setOffset(Vec2 offset) {
+    offset_ = offset;
+    shapeChanged();
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    return gameObject().GetComponent<Rigidbody2D>();
+}
+
+bool Collider2D::inWorld() const {
+    return fixture_ != nullptr && fixture_->GetBody()->IsEnabled();
+}
+
+void Collider2D::OnEnable() {
+    wanted_ = true;
+    attach();
+}
+
+void Collider2D::OnDisable() {
+    wanted_ = false;
+    detach();
+}
+
+void Collider2D::OnDestroy() {
+    wanted_ = false;
+    detach();
+}
+
+void Collider2D::shapeChanged() {
+    if (fixture_ == nullptr) return;
+    reshape(*fixture_->GetShape(), scale_);
+    b2Body& body = *fixture_->GetBody();
+    // Setting the same pose makes Box2D refresh the shape's bounds.
+    body.SetTransform(body.GetPosition(), body.GetAngle());
+    if (Rigidbody2D* rb = linkOf(body)->rigidbody) rb->refreshMass();
+    wake(body);
+}
+
+void Collider2D::attach() {
+    if (fixture_ != nullptr || isDestroyed()) return;
+    world_ = &scene().system<PhysicsWorld>();
+    PhysicsWorld::Impl& impl = world_->impl();
+    if (id_ == 0) id_ = impl.nextColliderId++;
+    layer_ = gameObject().layer;
+    const Vec3 scale = transform().lossyScale();
+    scale_ = {scale.x, scale.y};
+
+    Rigidbody2D* rb = attachedRigidbody();
+    b2Body* body = rb != nullptr ? rb->ensureBody() : nullptr;
+    if (body == nullptr) {
+        const Vec2 position = transform().position().xy();
+        const float rotation = transform().rotation();
+        ownLink_ = {&transform(), nullptr, position, rotation};
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = toB2(position);
+        def.angle = toRadians(rotation);
+        def.userData.pointer = reinterpret_cast<std::uintptr_t>(&ownLink_);  // NOLINT
+        ownBody_ = impl.world.CreateBody(&def);
+        body = ownBody_;
+        rb = nullptr;
+    }
+    b2FixtureDef def;
+    def.isSensor = isTrigger_;
+    def.density = 1.0f;
+    def.friction = 0.4f;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);  // NOLINT
+    fixture_ = makeFixture(*body, def, scale_);
+    if (rb != nullptr) rb->refreshMass();
+    wake(*body);
+}
+
+void Collider2D::detach() {
+    if (fixture_ == nullptr) return;
+    leaveWorld();
+    if (ownBody_ != nullptr) {
+        world_->impl().world.DestroyBody(ownBody_);
+        ownBody_ = nullptr;
+    } else {
+        b2Body& body = *fixture_->GetBody();
+        body.DestroyFixture(fixture_);
+        if (Rigidbody2D* rb = linkOf(body)->rigidbody) rb->refreshMass();
+    }
+    fixture_ = nullptr;
+}
+
+void Collider2D::dropFixture() {
+    leaveWorld();
+    fixture_ = nullptr;
+}
+
+void Collider2D::followObject() {
+    if (fixture_ == nullptr) return;
+    if (gameObject().layer != layer_) {
+        layer_ = gameObject().layer;
+        fixture_->Refilter();
+    }
+    const Vec3 scale = transform().lossyScale();
+    const Vec2 flat{scale.x, scale.y};
+    if (!(flat == scale_)) {
+        scale_ = flat;
+        reshape(*fixture_->GetShape(), scale_);
+    }
+}
+
+void Collider2D::leaveWorld() {
+    ++generation_;
+    if (world_ != nullptr) world_->impl().overlaps.Forget(id_);
+}
+
+}  // namespace engine

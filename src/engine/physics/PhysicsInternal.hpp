@@ -1,0 +1,130 @@
+#pragma once
+
+// Box2D-facing pieces shared by the files of this folder; nothing outside includes it.
+
+#include <box2d/box2d.h>
+
+#include <array>
+#include <cstdint>
+#include <numbers>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/math/Vec.hpp"
+#include "engine/physics/BodyLink.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/LayerMask.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/scene/Ref.hpp"
+
+namespace engine {
+
+inline b2Vec2 toB2(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 fromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
+inline float toRadians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180.0f;
+}
+inline float toDegrees(float radians) {
+    return radians * 180.0f / std::numbers::pi_v<float>;
+}
+
+inline BodyLink* linkOf(b2Body& body) {
+    return reinterpret_cast<BodyLink*>(body.GetUserData().pointer);  // NOLINT
+}
+inline Collider2D* colliderOf(b2Fixture& fixture) {
+    return reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);  // NOLINT
+}
+
+// The collider state the world's machinery reads.
+struct ColliderAccess {
+    static std::uint32_t id(const Collider2D& c) { return c.id_; }
+    static std::uint32_t generation(const Collider2D& c) { return c.generation_; }
+    static int layer(const Collider2D& c) { return c.layer_; }
+    static const b2Fixture* fixture(const Collider2D& c) { return c.fixture_; }
+};
+
+// Which layers meet which: one mask of partner layers per layer, kept symmetric.
+class LayerMatrix {
+  public:
+    LayerMatrix() { partners_.fill(~std::uint32_t{0}); }
+    [[nodiscard]] bool collide(int a, int b) const {
+        return ((partners_[index(a)] >> index(b)) & 1U) != 0;
+    }
+    void set(int a, int b, bool on) {
+        const std::uint32_t bitA = std::uint32_t{1} << index(a);
+        const std::uint32_t bitB = std::uint32_t{1} << index(b);
+        partners_[index(a)] = on ? (partners_[index(a)] | bitB) : (partners_[index(a)] & ~bitB);
+        partners_[index(b)] = on ? (partners_[index(b)] | bitA) : (partners_[index(b)] & ~bitA);
+    }
+    // Layers outside 0..31 count as layer 0.
+    static int index(int layer) { return (layer >= 0 && layer < kLayerCount) ? layer : 0; }
+
+  private:
+    std::array<std::uint32_t, kLayerCount> partners_{};
+};
+
+// A contact that began during a step, held until the step is over. The generations tell
+// whether either collider left the world (and maybe came back) since.
+struct PendingContact {
+    Ref<Collider2D> a;
+    Ref<Collider2D> b;
+    std::uint32_t generationA = 0;
+    std::uint32_t generationB = 0;
+    bool trigger = false;
+};
+
+PendingContact makePending(Collider2D& a, Collider2D& b, bool trigger);
+
+// Contacts that Box2D does not make: every pair with a trigger in it, and solid pairs of
+// a kinematic body with a static or kinematic one. A scan after each step finds the pairs
+// that overlap now and reports those that did not at the previous scan.
+class OverlapTracker {
+  public:
+    void Scan(b2World& world, const LayerMatrix& layers, std::vector<PendingContact>& began);
+    // Drops every pair of collider `id`, so its next overlap counts as a new one.
+    void Forget(std::uint32_t id);
+
+  private:
+    std::unordered_set<std::uint64_t> overlapping_;
+    std::unordered_set<std::uint64_t> next_;
+    std::vector<b2Fixture*> candidates_;
+};
+
+// Collects Box2D's solid begin-contacts; game code runs only after the step.
+class BeginContactCollector : public b2ContactListener {
+  public:
+    explicit BeginContactCollector(std::vector<PendingContact>& out) : out_(out) {}
+    void BeginContact(b2Contact* contact) override;
+
+  private:
+    std::vector<PendingContact>& out_;
+};
+
+// Lets Box2D build solid contacts only between layers that meet. Triggers never get a
+// Box2D contact: the overlap tracker reports them, whatever the bodies.
+class LayerContactFilter : public b2ContactFilter {
+  public:
+    explicit LayerContactFilter(const LayerMatrix& layers) : layers_(layers) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+  private:
+    const LayerMatrix& layers_;
+};
+
+struct PhysicsWorld::Impl {
+    Impl();
+
+    b2World world;
+    LayerMatrix layers;
+    std::vector<PendingContact> began;
+    BeginContactCollector collector{began};
+    LayerContactFilter filter{layers};
+    OverlapTracker overlaps;
+    std::uint32_t nextColliderId = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include <algorithm>
+
+#include "engine/physics/PhysicsInternal.hpp"
+#include "engine/scene/GameObject.hpp"
+
+namespace engine {
+namespace {
+
+// The filter every query applies: layer in the mask, triggers only when asked for.
+struct QueryFilter {
+    int layerMask = kAllLayers;
+    bool hitTriggers = true;
+
+    [[nodiscard]] bool accepts(b2Fixture& f) const {
+        if (f.IsSensor() && !hitTriggers) return false;
+        return InLayerMask(ColliderAccess::layer(*colliderOf(f)), layerMask);
+    }
+};
+
+// Colliders that hold the start point, found through a tiny box around it.
+class StartPointQuery : public b2QueryCallback {
+  public:
+    StartPointQuery(const QueryFilter& filter, b2Vec2 point, std::vector<Collider2D*>& out)
+        : filter_(filter), point_(point), out_(out) {}
+
+    bool ReportFixture(b2Fixture* fixture) override {
+        if (filter_.accepts(*fixture) && fixture->TestPoint(point_))
+            out_.push_back(colliderOf(*fixture));
+        return true;
+    }
+
+  private:
+    const QueryFilter& filter_;
+    b2Vec2 point_;
+    std::vector<Collider2D*>& out_;
+};
+
+// Collects the fixtures the segment enters; when `closestOnly`, clips the segment to each
+// hit so Box2D only reports nearer ones afterwards.
+class SegmentQuery : public b2RayCastCallback {
+  public:
+    SegmentQuery(const QueryFilter& filter, bool closestOnly, std::vector<RaycastHit2D>& out)
+        : filter_(filter), closestOnly_(closestOnly), out_(out) {}
+
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
+        if (!filter_.accepts(*fixture)) return -1.0f;
+        RaycastHit2D hit;
+        hit.collider = colliderOf(*fixture);
+        hit.point = fromB2(point);
+        hit.normal = fromB2(normal);
+        hit.fraction = fraction;
+        out_.push_back(hit);
+        return closestOnly_ ? fraction : 1.0f;
+    }
+
+  private:
+    const QueryFilter& filter_;
+    bool closestOnly_;
+    std::vector<RaycastHit2D>& out_;
+};
+
+std::vector<RaycastHit2D> castSegment(b2World& world, const QueryFilter& filter,
+                                      bool startInColliders, Vec2 from, Vec2 to, bool closestOnly) {
+    std::vector<RaycastHit2D> hits;
+    const Vec2 span = to - from;
+    const float length = span.length();
+    if (startInColliders) {
+        std::vector<Collider2D*> holders;
+        StartPointQuery query(filter, toB2(from), holders);
+        b2AABB box;
+        box.lowerBound = toB2(from) - b2Vec2(b2_epsilon, b2_epsilon);
+        box.upperBound = toB2(from) + b2Vec2(b2_epsilon, b2_epsilon);
+        world.QueryAABB(&query, box);
+        const Vec2 back = length > 0.0f ? span * (-1.0f / length) : Vec2{};
+        for (Collider2D* c : holders)
+            hits.push_back({c, from, back, 0.0f, 0.0f});
+        if (closestOnly && !hits.empty()) {
+            hits.resize(1);
+            return hits;
+        }
+    }
+    // Box2D cannot cast a segment of no length; only the start point counts then.
+    if (length > 0.0f) {
+        const std::size_t before = hits.size();
+        SegmentQuery query(filter, closestOnly, hits);
+        world.RayCast(&query, toB2(from), toB2(to));
+        for (std::size_t i = before; i < hits.size(); ++i)
+            hits[i].distance = hits[i].fraction * length;
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        return a.fraction < b.fraction;
+    });
+    // A start point on an edge can be found both ways; keep the first.
+    std::vector<const Collider2D*> seen;
+    std::erase_if(hits, [&seen](const RaycastHit2D& h) {
+        if (std::find(seen.begin(), seen.end(), h.collider) != seen.end()) return true;
+        seen.push_back(h.collider);
+        return false;
+    });
+    return hits;
+}
+
+}  // namespace
+
+std::optional<RaycastHit2D> PhysicsWorld::Linecast(Vec2 from, Vec2 to, int layerMask) {
+    SyncTransforms();
+    const QueryFilter filter{layerMask, queriesHitTriggers};
+    std::vector<RaycastHit2D> hits =
+        castSegment(impl_->world, filter, queriesStartInColliders, from, to, true);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+std::vector<RaycastHit2D> PhysicsWorld::LinecastAll(Vec2 from, Vec2 to, int layerMask) {
+    SyncTransforms();
+    const QueryFilter filter{layerMask, queriesHitTriggers};
+    return castSegment(impl_->world, filter, queriesStartInColliders, from, to, false);
+}
+
+}  // namespace engine

@@ -1,0 +1,184 @@
+#include "engine/physics/PhysicsWorld.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/Engine.hpp"
+#include "engine/physics/ContactDispatch.hpp"
+#include "engine/physics/PhysicsInternal.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+
+namespace engine {
+namespace {
+
+// Beyond this a frame is stepped in larger pieces rather than ever more of them.
+constexpr int kMaxSubsteps = 16;
+
+// Wakes the dynamic bodies around a static body that code has moved, so a sleeping
+// body it was put onto notices it.
+class WakeAround : public b2QueryCallback {
+  public:
+    bool ReportFixture(b2Fixture* fixture) override {
+        b2Body* body = fixture->GetBody();
+        if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
+        return true;
+    }
+};
+
+void wakeAround(b2World& world, b2Body& body) {
+    WakeAround wake;
+    for (b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext()) {
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, body.GetTransform(), 0);
+        world.QueryAABB(&wake, box);
+    }
+}
+
+}  // namespace
+
+PhysicsWorld::Impl::Impl() : world(b2Vec2(0.0f, -9.81f)) {
+    world.SetContactListener(&collector);
+    world.SetContactFilter(&filter);
+    // Forces added during a frame act through all of its sub-steps.
+    world.SetAutoClearForces(false);
+}
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+Vec2 PhysicsWorld::gravity() const {
+    return fromB2(impl_->world.GetGravity());
+}
+
+void PhysicsWorld::setGravity(Vec2 gravity) {
+    impl_->world.SetGravity(toB2(gravity));
+    for (b2Body* b = impl_->world.GetBodyList(); b != nullptr; b = b->GetNext())
+        b->SetAwake(true);
+}
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) {
+        scene_.engine().log().Error("[PhysicsWorld] no such layer pair " + std::to_string(a) +
+                                    ", " + std::to_string(b));
+        return;
+    }
+    impl_->layers.set(a, b, collide);
+    // Box2D keeps contacts it has made; have it judge them all again.
+    for (b2Body* body = impl_->world.GetBodyList(); body != nullptr; body = body->GetNext()) {
+        for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext())
+            f->Refilter();
+    }
+}
+
+bool PhysicsWorld::GetLayerCollision(int a, int b) const {
+    return impl_->layers.collide(a, b);
+}
+
+int PhysicsWorld::bodyCount() const {
+    return impl_->world.GetBodyCount();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    b2World& world = impl_->world;
+    for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
+        if (!body->IsEnabled()) continue;
+        BodyLink& link = *linkOf(*body);
+        bool reshaped = false;
+        for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+            Collider2D& c = *colliderOf(*f);
+            const Vec2 scale = c.scale_;
+            c.followObject();
+            reshaped = reshaped || !(c.scale_ == scale);
+        }
+        if (reshaped && link.rigidbody != nullptr) link.rigidbody->refreshMass();
+        const Vec2 position = link.transform->position().xy();
+        const float rotation = link.transform->rotation();
+        const bool moved = !(position == link.syncedPosition) || rotation != link.syncedRotation;
+        if (!moved && !reshaped) continue;
+        // SetTransform also refreshes the shapes' bounds after a reshape.
+        body->SetTransform(toB2(position), toRadians(rotation));
+        link.syncedPosition = position;
+        link.syncedRotation = rotation;
+        if (body->GetType() == b2_staticBody) {
+            wakeAround(world, *body);
+        } else {
+            body->SetAwake(true);
+        }
+    }
+}
+
+void PhysicsWorld::Simulate(float seconds) {
+    if (!(seconds > 0.0f)) return;
+    SyncTransforms();
+    b2World& world = impl_->world;
+
+    // A MovePosition is a velocity for this frame that ends exactly on the target.
+    struct Move {
+        Rigidbody2D* body;
+        b2Vec2 keptVelocity;
+    };
+    std::vector<Move> moves;
+    for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
+        Rigidbody2D* rb = linkOf(*body)->rigidbody;
+        if (rb == nullptr || !rb->pendingMove_ || !body->IsEnabled()) continue;
+        moves.push_back({rb, body->GetLinearVelocity()});
+        body->SetLinearVelocity(
+            toB2((*rb->pendingMove_ - fromB2(body->GetPosition())) * (1.0f / seconds)));
+        body->SetAwake(true);
+    }
+
+    const float pieces = std::ceil(seconds / std::max(maxSubstep, 1e-4f) - 1e-4f);
+    const int substeps = std::clamp(static_cast<int>(pieces), 1, kMaxSubsteps);
+    const float h = seconds / static_cast<float>(substeps);
+    for (int i = 0; i < substeps; ++i) {
+        world.Step(h, velocityIterations, positionIterations);
+        impl_->overlaps.Scan(world, impl_->layers, impl_->began);
+    }
+    world.ClearForces();
+
+    for (const Move& m : moves) {
+        b2Body* body = m.body->body_;
+        body->SetTransform(toB2(*m.body->pendingMove_), body->GetAngle());
+        body->SetLinearVelocity(m.keptVelocity);
+        m.body->pendingMove_.reset();
+    }
+    writeBack();
+    deliverContacts();
+}
+
+void PhysicsWorld::writeBack() {
+    for (b2Body* body = impl_->world.GetBodyList(); body != nullptr; body = body->GetNext()) {
+        if (!body->IsEnabled() || !body->IsAwake() || body->GetType() == b2_staticBody) continue;
+        BodyLink& link = *linkOf(*body);
+        if (link.rigidbody == nullptr) continue;
+        Transform& t = *link.transform;
+        const b2Vec2 p = body->GetPosition();
+        t.setPosition(Vec3(p.x, p.y, t.position().z));
+        if (!link.rigidbody->freezeRotation_) {
+            const Transform* parent = t.parent();
+            t.localRotation =
+                toDegrees(body->GetAngle()) - (parent != nullptr ? parent->rotation() : 0.0f);
+        }
+        link.syncedPosition = t.position().xy();
+        link.syncedRotation = t.rotation();
+    }
+}
+
+void PhysicsWorld::deliverContacts() {
+    // Handlers may touch the world freely; they work on a batch of our own.
+    std::vector<PendingContact> batch;
+    batch.swap(impl_->began);
+    for (const PendingContact& contact : batch)
+        ContactDispatch::Deliver(contact);
+    batch.clear();
+    if (impl_->began.empty()) impl_->began.swap(batch);
+}
+
+void PhysicsWorld::PreUpdate() {
+    Simulate(scene_.engine().time().deltaTime);
+}
+
+}  // namespace engine

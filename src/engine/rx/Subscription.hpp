@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Ref.hpp"
+#include "engine/time/Owner.hpp"
+
+namespace engine {
+class Component;
+}
+
+namespace engine::rx {
+
+// The shared state of one subscription. Sources ask it before every delivery, so a
+// handler never runs for an owner that is already destroyed, even within the same frame.
+class SubscriptionLink {
+  public:
+    // Ends the subscription; the source drops it at its next pass.
+    void Dispose() { disposed_ = true; }
+    // Ends the subscription when `owner` is destroyed (a scene owner changes nothing).
+    void BindTo(const Owner& owner);
+    // Ends it when `component` is destroyed and holds deliveries while it is not active
+    // and enabled.
+    void BindWhileEnabled(Component& component);
+
+    // Not disposed and every owner still there; disposes itself otherwise.
+    [[nodiscard]] bool live();
+    // Live and every enabled-binding currently active and enabled.
+    [[nodiscard]] bool deliverable();
+
+  private:
+    bool disposed_ = false;
+    std::vector<Owner> owners_;
+    std::vector<Ref<Component>> enabledOwners_;
+};
+
+// The handle Subscribe returns. Dropping it does not end the subscription: bind it to an
+// owner with AddTo, or Dispose it.
+class Subscription {
+  public:
+    Subscription() = default;
+    explicit Subscription(std::shared_ptr<SubscriptionLink> link) : link_(std::move(link)) {}
+
+    // Ends the subscription now; no further value reaches its handler.
+    void Dispose();
+    // True once disposed, by hand, by its owner's end or by its source's end.
+    [[nodiscard]] bool isDisposed() const;
+    // Ends the subscription when `owner` is destroyed.
+    Subscription& AddTo(Owner owner);
+    // Ends it when `component` is destroyed; while the component is disabled or its
+    // object inactive, values pass it by.
+    Subscription& AddToEnabled(Component& component);
+
+  private:
+    std::shared_ptr<SubscriptionLink> link_;
+};
+
+}  // namespace engine::rx

@@ -1,0 +1,145 @@
+#include "hero/heroController.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "app/soundPlayer.hpp"
+#include "dungeon/BattleMgr.hpp"
+#include "dungeon/DungeonRules.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Transform.hpp"
+#include "hero/HeroMgr.hpp"
+#include "hero/heroWeaponAttack.hpp"
+#include "lang/Format.hpp"
+#include "lang/UtilityMgr.hpp"
+#include "ui/LogPnlCtrl.hpp"
+
+namespace delve {
+
+engine::Vec3 heroController::PopupPos() const {
+    return transform().position() + engine::Vec3(0.0f, 0.2f, 0.0f);
+}
+
+void heroController::Awake() {
+    atkFxPool.clear();
+    atkFxPool.reserve(swingTemplates.size());
+    for (const engine::Prefab& templ : swingTemplates)
+        atkFxPool.emplace_back(&gameObject(), templ);
+}
+
+void heroController::InitHeroController() {
+    rayStart_ = {0.0f, -0.2f};
+    rayEnd_ = {-attackRange, -0.2f};
+    rules_.emplace_back([this] { CheckHungerTimer(time().deltaTime); });
+    rules_.emplace_back([this] {
+        if (!attackFlg) FindEnemy();
+    });
+    rules_.emplace_back([this] {
+        if (stopTimer > 0.0f) stopTimer = std::max(0.0f, stopTimer - time().deltaTime);
+    });
+}
+
+void heroController::Update() {
+    if (!isAlive) return;
+    // A rule may kill the hero; the remaining rules of the frame then stand still too.
+    for (std::size_t i = 0; i < rules_.size() && isAlive; ++i)
+        rules_[i]();
+}
+
+void heroController::LateUpdate() {
+    // After every Update, where a routine's wait would end.
+    if (attackWait_.Fire(time())) attackFlg = false;
+}
+
+void heroController::FindEnemy() {
+    const engine::Vec2 pos = transform().position().xy();
+    auto& physics = scene().system<engine::PhysicsWorld>();
+    attackFlg = physics.Linecast(pos - rayStart_, pos - rayEnd_, enemyLayer).has_value();
+    if (attackFlg) {
+        AttackEnemy();
+    } else if (!(stopTimer > 0.0f)) {
+        DoWalk();
+    }
+}
+
+void heroController::DoWalk() {
+    engine::Vec3 p = transform().localPosition;
+    p.x += speed * time().deltaTime;
+    transform().localPosition = p;
+}
+
+void heroController::AttackEnemy() {
+    if (soundPlayer* sp = soundPlayer::instance.get()) sp->PlaySound(SoundType::sword, 1.0f);
+    const auto kind = static_cast<std::size_t>(swordFxType);
+    if (kind < atkFxPool.size()) {
+        if (heroWeaponAttack* fx = atkFxPool[kind].Get()) {
+            fx->owner = this;
+            fx->ResetFx(swordFxType);
+        }
+    }
+    HeroMgr* mgr = HeroMgr::Inst();
+    attackWait_.Arm(time(), mgr != nullptr ? mgr->GetAtkFrq() : 0.2f);
+}
+
+void heroController::TakeDmg(int normalDmg, int trueDmg) {
+    if (!isAlive) return;
+    HeroMgr* mgr = HeroMgr::Inst();
+    if (mgr == nullptr) return;
+    const int resist = mgr->getResistDamage();
+    const int part = HeroNormalPart(normalDmg, resist, HeroMgr::MAXDmg);
+    const int dmg = SaturateInt(std::int64_t{trueDmg} + part);
+    if (BattleMgr* battle = BattleMgr::Inst()) {
+        battle->setLogText(FormatText(getLang("UI_TakeDmg"), dmg));
+        battle->createDmgNum(PopupPos(), "<#f00>" + std::to_string(dmg), true);
+    }
+    mgr->TakeDmg(dmg);
+}
+
+void heroController::DoStarve(int num) {
+    if (!isAlive) return;
+    BattleMgr* battle = BattleMgr::Inst();
+    if (battle != nullptr) {
+        if (LogPnlCtrl* log = battle->logPnl.get()) {
+            log->Log(getLang("UI_Starving") + " " + FormatText(getLang("UI_TakeDmg"), num));
+        }
+        battle->createDmgNum(PopupPos(), "<#f00>" + std::to_string(num), true);
+    }
+    if (HeroMgr* mgr = HeroMgr::Inst()) mgr->TakeDmg(num);
+}
+
+void heroController::CheckHungerTimer(float step) {
+    HeroMgr* mgr = HeroMgr::Inst();
+    if (mgr == nullptr) return;
+    stomachTimer += step;
+    if (!(stomachTimer > mgr->GetStomachSpeed())) return;
+    mgr->dataHero.heroStomach -= 1;
+    if (mgr->dataHero.heroStomach < 0) {
+        mgr->dataHero.heroStomach = 0;
+        DoStarve(1);
+    } else {
+        mgr->HealHp(mgr->GetAutoHeal(), false);
+    }
+    stomachTimer = 0.0f;
+}
+
+void heroController::SetScaleAndSpeed(float scale, float spd) {
+    speed = spd;
+    transform().localScale = engine::Vec3(1.0f, scale, 1.0f);
+}
+
+void heroController::ChangeSprite(bool alive) {
+    if (heroAlive) heroAlive->SetActive(alive);
+    if (heroDead) heroDead->SetActive(!alive);
+}
+
+void heroController::OnCollisionEnter2D(engine::Collider2D& other) {
+    if (!exit || &other.gameObject() != exit.get()) return;
+    if (BattleMgr* battle = BattleMgr::Inst()) battle->fadeOutIn(isAlive);
+    if (enterance) transform().setPosition(enterance->transform().position());
+}
+
+}  // namespace delve

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/Pool.hpp"
+#include "dungeon/Countdown.hpp"
+#include "engine/math/Vec.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/Prefab.hpp"
+#include "engine/scene/Ref.hpp"
+#include "hero/SwordFxType.hpp"
+
+namespace delve {
+
+class heroWeaponAttack;
+
+// The hero's body on the field: walks right by himself, stops at the first enemy on his
+// look-ahead line and swings at it, takes hits, grows hungry and leaves by the exit. His
+// numbers live in HeroMgr; this holds only timers and flags.
+class heroController : public engine::Component {
+  public:
+    // Walking speed in world units per second.
+    float speed = 1.0f;
+    // The hero is put here when he leaves by the exit.
+    engine::Ref<engine::GameObject> enterance;
+    // Touching this collider leaves the floor.
+    engine::Ref<engine::GameObject> exit;
+    // The living and the dead picture; exactly one is shown.
+    engine::Ref<engine::GameObject> heroAlive;
+    engine::Ref<engine::GameObject> heroDead;
+    // Length of the look-ahead line.
+    float attackRange = 0.5f;
+    // True from seeing an enemy until the swing's wait is over.
+    bool attackFlg = false;
+    // False from death until the reset.
+    bool isAlive = true;
+    // Physics layers the look-ahead line hits.
+    int enemyLayer = 0;
+    // One swing template per SwordFxType, in enumeration order.
+    std::vector<engine::Prefab> swingTemplates;
+    // One pool per swing template, same index; built when the hero wakes.
+    std::vector<Pool<heroWeaponAttack>> atkFxPool;
+    // The worn weapon's swing kind.
+    SwordFxType swordFxType = SwordFxType::none;
+    // Seconds since the last hunger tick.
+    float stomachTimer = 0.0f;
+    // Seconds left during which the hero must not walk.
+    float stopTimer = 0.0f;
+
+    // Where the hero's floating numbers appear: 0.2 above his position.
+    [[nodiscard]] engine::Vec3 PopupPos() const;
+
+    // Installs the per-frame rules (hunger, look-ahead or walk, pause countdown).
+    void InitHeroController();
+    // Casts the look-ahead line; attacks what it hits, else walks unless paused.
+    void FindEnemy();
+    // One step to the right.
+    void DoWalk();
+    // Half a second without walking, after an item is used.
+    void DoStop() { stopTimer = 0.5f; }
+    // One swing, then the wait of GetAtkFrq() before looking again.
+    void AttackEnemy();
+    // A hit on the hero: the normal part is reduced by defence, the true part is not.
+    void TakeDmg(int normalDmg, int trueDmg);
+    // Starvation damage.
+    void DoStarve(int num);
+    // Height and speed for the size rings.
+    void SetScaleAndSpeed(float scale, float spd);
+    // Shows the living or the dead picture.
+    void ChangeSprite(bool alive);
+    // The hunger clock: one point of stomach per interval, healing or starving.
+    void CheckHungerTimer(float time);
+
+  protected:
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnCollisionEnter2D(engine::Collider2D& other) override;
+
+  private:
+    std::vector<std::function<void()>> rules_;
+    engine::Vec2 rayStart_{0.0f, -0.2f};
+    engine::Vec2 rayEnd_{-0.5f, -0.2f};
+    // The current swing's wait; attackFlg clears when it is over.
+    Countdown attackWait_;
+};
+
+}  // namespace delve

@@ -1,0 +1,44 @@
+#include "hero/heroWeaponAttack.hpp"
+
+#include "dungeon/EnemyCtrl.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "hero/HeroMgr.hpp"
+#include "hero/heroController.hpp"
+
+namespace delve {
+
+namespace {
+constexpr float kSwingLife = 0.2f;
+}
+
+void heroWeaponAttack::ResetFx(SwordFxType sfType) {
+    swordFxType = sfType;
+    transform().localPosition = engine::Vec3(0.0f, 0.0f, 0.0f);
+    removal_.Arm(time(), kSwingLife);
+}
+
+void heroWeaponAttack::DestroyFx() {
+    removal_.Clear();
+    if (owner == nullptr) return;
+    const auto kind = static_cast<std::size_t>(swordFxType);
+    if (kind < owner->atkFxPool.size()) owner->atkFxPool[kind].PushToPool(this);
+}
+
+void heroWeaponAttack::Update() {
+    if (removal_.Fire(time())) DestroyFx();
+}
+
+void heroWeaponAttack::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (other.gameObject().tag != "enemy") return;
+    EnemyCtrl* enemy = other.gameObject().GetComponent<EnemyCtrl>();
+    HeroMgr* mgr = HeroMgr::Inst();
+    if (enemy == nullptr || mgr == nullptr) return;
+    if (mgr->HasAcc(AccType::multiHit)) {
+        enemy->TakeDmg(mgr->getAttackDamage(), 0, true);
+        enemy->TakeDmg(mgr->getAttackDamage(), 0, true);
+    }
+    enemy->TakeDmg(mgr->getAttackDamage(), 0, false);
+}
+
+}  // namespace delve

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace delve {
+
+// Fills the composite-format placeholders "{0}", "{1}" ... of a text with the arguments,
+// in order; a text without them comes back unchanged.
+template <class... Args>
+std::string FormatText(std::string_view text, const Args&... args) {
+    std::string out(text);
+    int index = 0;
+    auto fill = [&](const auto& arg) {
+        std::string value;
+        if constexpr (std::is_convertible_v<decltype(arg), std::string_view>) {
+            value = std::string(std::string_view(arg));
+        } else {
+            value = std::to_string(arg);
+        }
+        const std::string mark = "{" + std::to_string(index++) + "}";
+        for (auto pos = out.find(mark); pos != std::string::npos;
+             pos = out.find(mark, pos + value.size())) {
+            out.replace(pos, mark.size(), value);
+        }
+    };
+    (fill(args), ...);
+    return out;
+}
+
+}  // namespace delve

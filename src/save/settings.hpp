@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "save/legacy_cipher.hpp"
+#include "save/save_log.hpp"
+
+namespace delve {
+
+// Values configured per installation rather than built into the scenes. Every field has a
+// built-in default; settings.json in the data folder may replace any of them.
+struct Settings {
+    // Name of the optional settings file in the data folder.
+    static constexpr std::string_view fileName = "settings.json";
+
+    std::string legacyCipherKey{LegacyCipher::defaultKey};              // key of the legacy files
+    std::string storePageUrl = "https://delve-game.example.com/store";  // review page
+    std::string sharePageUrl = "https://delve-game.example.com/share";  // social share page
+    std::string privacyPolicyUrl = "https://delve-game.example.com/privacy";  // privacy policy
+};
+
+// The settings of `dataDir`: a flat JSON object whose keys are the field names above. A
+// missing file gives the defaults quietly; a malformed file gives the defaults and a log line;
+// a field of the wrong type, an unusable cipher key or an unknown key is logged and leaves
+// that field at its default.
+Settings loadSettings(const std::filesystem::path& dataDir, ILog& log);
+
+}  // namespace delve

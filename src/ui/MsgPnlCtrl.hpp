@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vec.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/Ref.hpp"
+
+namespace engine {
+class Text;
+class CanvasGroup;
+}  // namespace engine
+
+namespace delve {
+
+class RunJournal;
+
+// The message box: pops in with a message, stays, then slides and fades away; tapping it
+// dismisses it. Runs on real time, whatever the game speed.
+class MsgPnlCtrl : public engine::Component {
+  public:
+    // Opacity and touch blocking of the whole panel.
+    engine::Ref<engine::CanvasGroup> thisCG;
+    // The box that pops and slides.
+    engine::Ref<engine::GameObject> bgImg;
+    // The text inside the box.
+    engine::Ref<engine::Text> msgText;
+    // The box leaves downwards instead of upwards.
+    bool isReversed = false;
+    // Where every shown message is also recorded, if set.
+    engine::Ref<RunJournal> journal;
+
+    // Shows `str` for `lifeTime` seconds after `delay` seconds; replaces any message.
+    void setPnl(const std::string& str, float lifeTime, float delay);
+    // Finishes the current message at once.
+    void hidePnl();
+    // Whether a message is on screen.
+    [[nodiscard]] bool isShowing() const { return showing_; }
+
+  protected:
+    void Update() override;
+
+  private:
+    // The end step: stop blocking touches and switch the panel off.
+    void finish();
+    [[nodiscard]] engine::Vec2 leaveTo() const;
+
+    engine::Vec2 dir_{0.0f, 5.0f};
+    bool showing_ = false;
+    float delay_ = 0.0f;
+    float lifeTime_ = 0.0f;
+    // Real seconds since the message was set.
+    float elapsed_ = 0.0f;
+};
+
+}  // namespace delve

@@ -1,0 +1,64 @@
+#include "ui/logText.hpp"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "ui/RichTyping.hpp"
+#include "ui/TextUtil.hpp"
+
+namespace delve {
+
+void logText::Start() {
+    if (const engine::Text* t = gameObject().GetComponent<engine::Text>()) {
+        targetText_ = t->text;
+    }
+    textIndex_ = VisibleLength(targetText_);
+    show();
+}
+
+void logText::addText(const std::string& str) {
+    if (typewriterMode) {
+        targetText_ += "\n" + str;
+        trim();
+    } else {
+        targetText_ = thisText_ + "\n" + str;
+        trim();
+        textIndex_ = VisibleLength(targetText_);
+        show();
+    }
+}
+
+void logText::resetText() {
+    targetText_.clear();
+    textIndex_ = 0;
+    show();
+}
+
+void logText::trim() {
+    if (static_cast<int>(targetText_.size()) <= maxTextLength) return;
+    std::size_t cut = targetText_.size() - static_cast<std::size_t>(maxTextLength);
+    // Never start inside a multi-byte character.
+    while (cut < targetText_.size() &&
+           (static_cast<unsigned char>(targetText_[cut]) & 0xC0) == 0x80)
+        ++cut;
+    targetText_.erase(0, cut);
+    // A cut shows what is left whole.
+    textIndex_ = VisibleLength(targetText_);
+    show();
+}
+
+void logText::show() {
+    thisText_ = RichPrefix(targetText_, textIndex_);
+    SetLabel(engine::Ref<engine::Text>(gameObject().GetComponent<engine::Text>()), thisText_);
+}
+
+void logText::Update() {
+    if (!typewriterMode) return;
+    const std::size_t total = VisibleLength(targetText_);
+    if (textIndex_ >= total) return;
+    textIndex_ = std::min(total, textIndex_ + static_cast<std::size_t>(std::max(textSpeed, 0)));
+    show();
+}
+
+}  // namespace delve

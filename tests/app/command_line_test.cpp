@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.hpp"
+
+namespace {
+
+std::optional<delve::CommandLine> parse(std::vector<std::string> args, std::string& error) {
+    return delve::ParseCommandLine(args, error);
+}
+
+TEST(CommandLineTest, HeadlessRunWithEveryOption) {
+    std::string error;
+    const auto cl = parse({"--headless", "--seconds", "1800", "--seed", "7", "--speed", "2",
+                           "--report", "--data-dir", "/tmp/d", "--lang", "ko", "--legacy-save"},
+                          error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->mode, delve::CommandLine::Mode::headless);
+    EXPECT_DOUBLE_EQ(cl->seconds, 1800);
+    EXPECT_EQ(cl->seed, 7U);
+    EXPECT_FLOAT_EQ(cl->speed, 2);
+    EXPECT_TRUE(cl->report);
+    EXPECT_EQ(*cl->dataDir, "/tmp/d");
+    EXPECT_EQ(*cl->lang, "ko");
+    EXPECT_TRUE(cl->legacySave);
+}
+
+TEST(CommandLineTest, BadInputIsRefusedWithAClearReason) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"--headless"}, "--headless needs --seconds N"},
+        {{"--headless", "--seconds", "ten"}, "--seconds must be"},
+        {{"--headless", "--seconds", "-1"}, "--seconds must be"},
+        {{"--headless", "--seconds", "5", "--speed", "0"}, "--speed must be"},
+        {{"--lang", "fr"}, "--lang must be one of"},
+        {{"--screenshot", "a.png", "--scene", "shop"}, "--scene must be"},
+        {{"--screenshot"}, "needs a value"},
+        {{"--report"}, "belong to --headless"},
+    };
+    for (const auto& [args, expected] : cases) {
+        std::string error;
+        EXPECT_FALSE(parse(args, error)) << args.front();
+        EXPECT_NE(error.find(expected), std::string::npos) << error;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,426 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Pool.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "support/EngineFixture.hpp"
+
+namespace {
+
+using engine::BoxCollider2D;
+using engine::CircleCollider2D;
+using engine::Collider2D;
+using engine::GameObject;
+using engine::RigidbodyType2D;
+using engine::Vec2;
+using engine::Vec3;
+
+// Writes down every contact its object hears of, by the other object's name.
+class Recorder : public engine::Component {
+  public:
+    std::vector<std::string> triggers;
+    std::vector<std::string> collisions;
+
+    void OnTriggerEnter2D(Collider2D& other) override {
+        triggers.push_back(other.gameObject().name);
+    }
+    void OnCollisionEnter2D(Collider2D& other) override {
+        collisions.push_back(other.gameObject().name);
+    }
+};
+
+class PhysicsTest : public delve::testing::EngineFixture {
+  protected:
+    engine::PhysicsWorld& world() { return scene().system<engine::PhysicsWorld>(); }
+
+    // A recorded box collider; `body` adds a rigidbody of that type.
+    GameObject& box(const std::string& name, Vec2 at, Vec2 size = {1.0f, 1.0f},
+                    bool trigger = false, std::optional<RigidbodyType2D> body = std::nullopt) {
+        GameObject& obj = scene().CreateObject(name);
+        obj.transform().localPosition = Vec3(at);
+        obj.AddComponent<BoxCollider2D>(size).setTrigger(trigger);
+        if (body) obj.AddComponent<engine::Rigidbody2D>(*body);
+        obj.AddComponent<Recorder>();
+        return obj;
+    }
+    static Recorder& rec(GameObject& obj) { return *obj.GetComponent<Recorder>(); }
+    static float y(GameObject& obj) { return obj.transform().position().y; }
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(PhysicsTest, SolidFallOntoGroundIsOneCollisionForBothAndTheTransformFollows) {
+    GameObject& ground = box("ground", {0.0f, 0.0f}, {10.0f, 1.0f});
+    GameObject& crate = box("crate", {0.0f, 3.0f}, {1.0f, 1.0f}, false, RigidbodyType2D::Dynamic);
+    step(60);
+    EXPECT_EQ(rec(crate).collisions, Names{"ground"});
+    EXPECT_EQ(rec(ground).collisions, Names{"crate"});
+    EXPECT_TRUE(rec(crate).triggers.empty());
+    EXPECT_NEAR(y(crate), 1.0f, 0.05f);
+    EXPECT_NEAR(crate.GetComponent<engine::Rigidbody2D>()->velocity().y, 0.0f, 0.01f);
+}
+
+// Moved by code into a solid, the way the hero walks into the exit or a coin at rest.
+struct KinematicCase {
+    const char* name;
+    std::optional<RigidbodyType2D> target;
+    Names targetHears;
+};
+
+class KinematicWalk : public PhysicsTest, public ::testing::WithParamInterface<KinematicCase> {};
+
+TEST_P(KinematicWalk, ReportsOneCollisionToBothSides) {
+    box("ground", {0.0f, -1.0f}, {20.0f, 1.0f});
+    GameObject& target = box("target", {0.0f, 0.0f}, {1.0f, 1.0f}, false, GetParam().target);
+    // Long enough for a resting dynamic body to fall asleep.
+    step(60);
+    GameObject& walker =
+        box("walker", {-3.0f, 0.1f}, {1.0f, 1.0f}, false, RigidbodyType2D::Kinematic);
+    for (int i = 0; i < 40 && rec(walker).collisions.empty(); ++i) {
+        walker.transform().localPosition.x += 0.1f;
+        step();
+    }
+    step(10);
+    EXPECT_EQ(rec(walker).collisions, Names{"target"});
+    EXPECT_EQ(rec(target).collisions, GetParam().targetHears);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, KinematicWalk,
+                         ::testing::Values(KinematicCase{"LoneCollider", std::nullopt, {"walker"}},
+                                           KinematicCase{"SleepingDynamic",
+                                                         RigidbodyType2D::Dynamic,
+                                                         {"ground", "walker"}}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(PhysicsTest, TriggerReportsEachEntryOnceAlsoAfterPoolReuse) {
+    GameObject& hero = box("hero", {0.0f, 0.0f}, {1.0f, 1.0f}, false, RigidbodyType2D::Kinematic);
+    engine::Prefab shot("shot", [](GameObject& o) {
+        o.AddComponent<BoxCollider2D>(Vec2{0.3f, 0.3f}).setTrigger(true);
+        o.AddComponent<Recorder>();
+    });
+    delve::Pool<Recorder> pool(nullptr, shot);
+
+    Recorder* first = pool.Get();
+    first->transform().localPosition = Vec3(0.2f, 0.0f);
+    step(10);
+    EXPECT_EQ(first->triggers, Names{"hero"});
+    EXPECT_EQ(rec(hero).triggers, Names{"shot"});
+    EXPECT_TRUE(rec(hero).collisions.empty());
+
+    // Back to the pool while overlapping, out again at once and placed far away: the old
+    // overlap must not come back as a contact.
+    pool.PushToPool(first);
+    Recorder* again = pool.Get();
+    ASSERT_EQ(again, first);
+    again->transform().localPosition = Vec3(5.0f, 0.0f);
+    step(5);
+    EXPECT_EQ(again->triggers, Names{"hero"});
+    EXPECT_EQ(rec(hero).triggers, Names{"shot"});
+
+    // Flying back into the hero is a fresh entry.
+    again->transform().localPosition = Vec3(0.3f, 0.0f);
+    step(5);
+    EXPECT_EQ(again->triggers, (Names{"hero", "hero"}));
+    EXPECT_EQ(rec(hero).triggers, (Names{"shot", "shot"}));
+
+    // Reused at once on the very spot where it was: that too is a fresh entry.
+    pool.PushToPool(again);
+    ASSERT_EQ(pool.Get(), again);
+    step(3);
+    EXPECT_EQ(rec(hero).triggers, (Names{"shot", "shot", "shot"}));
+}
+
+TEST_F(PhysicsTest, TriggerChildFollowsItsMovingParentAndMeetsLoneColliders) {
+    // The swing effect: a trigger without a body under the walking hero; the enemy has
+    // no body either.
+    GameObject& hero = scene().CreateObject("hero");
+    GameObject& swing = box("swing", {0.5f, 0.0f}, {0.4f, 0.4f}, true);
+    swing.SetParent(&hero);
+    GameObject& enemy = box("enemy", {3.0f, 0.0f}, {0.5f, 0.5f});
+    step(5);
+    EXPECT_TRUE(rec(enemy).triggers.empty());
+    for (int i = 0; i < 25; ++i) {
+        hero.transform().localPosition.x += 0.1f;
+        step();
+    }
+    EXPECT_EQ(rec(swing).triggers, Names{"enemy"});
+    EXPECT_EQ(rec(enemy).triggers, Names{"swing"});
+}
+
+TEST_F(PhysicsTest, LinecastSeesOnlyTheLayersOfItsMask) {
+    GameObject& near = box("near", {1.0f, 0.0f}, {0.5f, 0.5f});
+    near.layer = 8;
+    GameObject& far = box("far", {3.0f, 0.0f}, {0.5f, 0.5f}, true);
+    far.layer = 9;
+    const Vec2 from{0.0f, 0.0f};
+    const Vec2 to{5.0f, 0.0f};
+
+    struct Case {
+        int mask;
+        const char* expected;
+    };
+    for (const Case& c : {Case{engine::LayerBit(9), "far"}, Case{engine::LayerBit(8), "near"},
+                          Case{engine::LayerBit(8) | engine::LayerBit(9), "near"},
+                          Case{engine::LayerBit(3), nullptr}}) {
+        SCOPED_TRACE(c.mask);
+        const auto hit = world().Linecast(from, to, c.mask);
+        if (c.expected == nullptr) {
+            EXPECT_FALSE(hit.has_value());
+            continue;
+        }
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->collider->gameObject().name, c.expected);
+    }
+
+    const auto hit = world().Linecast(from, to, engine::LayerBit(9));
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.x, 2.75f, 0.02f);
+    EXPECT_NEAR(hit->fraction, 0.55f, 0.01f);
+    EXPECT_NEAR(hit->distance, 2.75f, 0.02f);
+    EXPECT_NEAR(hit->normal.x, -1.0f, 1e-4f);
+
+    const auto all = world().LinecastAll(from, to);
+    ASSERT_EQ(all.size(), 2U);
+    EXPECT_EQ(all[0].collider->gameObject().name, "near");
+    EXPECT_EQ(all[1].collider->gameObject().name, "far");
+
+    world().queriesHitTriggers = false;
+    EXPECT_FALSE(world().Linecast(from, to, engine::LayerBit(9)));
+}
+
+TEST_F(PhysicsTest, LinecastStartingInsideAColliderHitsItAtTheStart) {
+    box("holder", {0.0f, 0.0f}, {1.0f, 1.0f});
+    box("beyond", {3.0f, 0.0f}, {1.0f, 1.0f}).layer = 4;
+    const auto hit = world().Linecast({0.1f, 0.0f}, {4.0f, 0.0f});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject().name, "holder");
+    EXPECT_EQ(hit->fraction, 0.0f);
+    EXPECT_NEAR(hit->normal.x, -1.0f, 1e-5f);
+    // The start counts only for colliders on the mask's layers.
+    const auto masked = world().Linecast({0.1f, 0.0f}, {4.0f, 0.0f}, engine::LayerBit(4));
+    ASSERT_TRUE(masked);
+    EXPECT_EQ(masked->collider->gameObject().name, "beyond");
+    // A line of no length is a point test.
+    const auto point = world().Linecast({0.1f, 0.0f}, {0.1f, 0.0f});
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->collider->gameObject().name, "holder");
+    EXPECT_FALSE(world().Linecast({1.5f, 0.0f}, {1.5f, 0.0f}));
+
+    world().queriesStartInColliders = false;
+    const auto from = world().Linecast({0.1f, 0.0f}, {4.0f, 0.0f});
+    ASSERT_TRUE(from);
+    EXPECT_EQ(from->collider->gameObject().name, "beyond");
+}
+
+TEST_F(PhysicsTest, LinecastFindsAnObjectWhereCodePutItInTheSameFrame) {
+    GameObject& enemy = box("enemy", {10.0f, 0.0f}, {0.5f, 0.5f});
+    step();
+    enemy.transform().localPosition = Vec3(1.0f, 0.0f);
+    const auto hit = world().Linecast({0.0f, 0.0f}, {2.0f, 0.0f});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject().name, "enemy");
+    EXPECT_FALSE(world().Linecast({9.0f, 0.0f}, {11.0f, 0.0f}));
+}
+
+// Two ways to take a body out of the simulation and put it back.
+struct OutCase {
+    const char* name;
+    void (*takeOut)(GameObject&);
+    void (*putBack)(GameObject&);
+};
+
+class BodyOut : public PhysicsTest, public ::testing::WithParamInterface<OutCase> {};
+
+TEST_P(BodyOut, StopsMovingMeetingAndBeingCastUntilItIsBack) {
+    GameObject& sensor = box("sensor", {0.0f, -2.0f}, {4.0f, 1.0f}, true);
+    GameObject& crate = box("crate", {0.0f, 0.0f}, {1.0f, 1.0f}, false, RigidbodyType2D::Dynamic);
+    step(5);
+    const float heldAt = y(crate);
+    GetParam().takeOut(crate);
+    step(30);
+    EXPECT_EQ(y(crate), heldAt);
+    EXPECT_TRUE(rec(sensor).triggers.empty());
+    EXPECT_FALSE(world().Linecast({-2.0f, heldAt}, {2.0f, heldAt}));
+
+    // Code places it inside the sensor while it is out; back in, it starts from there.
+    crate.transform().localPosition = Vec3(0.0f, -2.0f);
+    GetParam().putBack(crate);
+    step();
+    EXPECT_LT(y(crate), -2.0f);
+    EXPECT_EQ(rec(sensor).triggers, Names{"crate"});
+    const auto hits = world().LinecastAll({-2.0f, y(crate)}, {2.0f, y(crate)});
+    EXPECT_TRUE(std::any_of(hits.begin(), hits.end(), [&](const engine::RaycastHit2D& h) {
+        return &h.collider->gameObject() == &crate;
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, BodyOut,
+    ::testing::Values(
+        OutCase{"Deactivated", [](GameObject& o) { o.SetActive(false); },
+                [](GameObject& o) { o.SetActive(true); }},
+        OutCase{"NotSimulated",
+                [](GameObject& o) { o.GetComponent<engine::Rigidbody2D>()->setSimulated(false); },
+                [](GameObject& o) { o.GetComponent<engine::Rigidbody2D>()->setSimulated(true); }}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(PhysicsTest, ReactivatedBodyStartsAtRest) {
+    GameObject& crate = box("crate", {0.0f, 0.0f}, {1.0f, 1.0f}, false, RigidbodyType2D::Dynamic);
+    auto& rb = *crate.GetComponent<engine::Rigidbody2D>();
+    step(10);
+    ASSERT_LT(rb.velocity().y, -1.0f);
+    crate.SetActive(false);
+    crate.SetActive(true);
+    EXPECT_EQ(rb.velocity(), (Vec2{0.0f, 0.0f}));
+}
+
+// Reacts to a contact by taking the other object out of the world, the way a pickup is
+// collected, optionally handing it straight back out of its pool.
+class Collector : public engine::Component {
+  public:
+    delve::Pool<Recorder>* pool = nullptr;
+    int heard = 0;
+
+    void OnTriggerEnter2D(Collider2D& other) override {
+        ++heard;
+        auto* item = other.gameObject().GetComponent<Recorder>();
+        pool->PushToPool(item);
+        if (reuse) pool->Get();
+    }
+    bool reuse = false;
+};
+
+TEST_F(PhysicsTest, ContactIsDroppedWhenAnEarlierOneOfTheFrameTookItsObjectOut) {
+    for (const bool reuse : {false, true}) {
+        SCOPED_TRACE(reuse);
+        engine::Prefab itemPrefab("item", [](GameObject& o) {
+            o.AddComponent<CircleCollider2D>(0.2f);
+            o.AddComponent<engine::Rigidbody2D>(RigidbodyType2D::Kinematic);
+            o.AddComponent<Recorder>();
+        });
+        delve::Pool<Recorder> pool(nullptr, itemPrefab);
+        Recorder* item = pool.Get();
+        item->transform().localPosition = Vec3(0.0f, 10.0f);
+        std::vector<Collector*> collectors;
+        for (const float x : {-0.55f, 0.55f}) {
+            GameObject& c = box("collector", {x, 0.0f}, {1.0f, 1.0f}, true);
+            auto& collector = c.AddComponent<Collector>();
+            collector.pool = &pool;
+            collector.reuse = reuse;
+            collectors.push_back(&collector);
+        }
+        step();
+        // Both collectors start to overlap the item in the same step.
+        item->transform().localPosition = Vec3(0.0f, 0.0f);
+        step();
+        EXPECT_EQ(collectors[0]->heard + collectors[1]->heard, 1);
+        for (Collector* c : collectors)
+            scene().Destroy(c->gameObject());
+        scene().Destroy(item->gameObject());
+        step();
+    }
+}
+
+TEST_F(PhysicsTest, LayerMatrixKeepsApartLayersThatDoNotMeet) {
+    world().SetLayerCollision(8, 9, false);
+    EXPECT_FALSE(world().GetLayerCollision(9, 8));
+    GameObject& ground = box("ground", {0.0f, 0.0f}, {10.0f, 1.0f});
+    ground.layer = 9;
+    GameObject& ghost = box("ghost", {0.0f, 3.0f}, {1.0f, 1.0f}, false, RigidbodyType2D::Dynamic);
+    ghost.layer = 8;
+    GameObject& sensor = box("sensor", {0.0f, -3.0f}, {4.0f, 1.0f}, true);
+    sensor.layer = 9;
+    GameObject& net = box("net", {0.0f, -6.0f}, {4.0f, 1.0f}, true);
+    step(45);
+    EXPECT_LT(y(ghost), -6.0f + 1.0f);
+    EXPECT_TRUE(rec(ghost).collisions.empty());
+    EXPECT_TRUE(rec(sensor).triggers.empty());
+    EXPECT_EQ(rec(net).triggers, Names{"ghost"});
+
+    // Turning the pair back on catches what already overlaps.
+    world().SetLayerCollision(8, 9, true);
+    ground.transform().localPosition = ghost.transform().localPosition;
+    ground.GetComponent<BoxCollider2D>()->setTrigger(true);
+    step();
+    EXPECT_EQ(rec(ghost).triggers, (Names{"net", "ground"}));
+}
+
+TEST_F(PhysicsTest, ForcesAndImpulsesActOnTheSetMassWhateverTheColliderSize) {
+    for (const float side : {0.2f, 2.0f}) {
+        SCOPED_TRACE(side);
+        GameObject& coin = box("coin", {0.0f, 0.0f}, {side, side}, false, RigidbodyType2D::Dynamic);
+        auto& jumper = *coin.GetComponent<engine::Rigidbody2D>();
+        jumper.AddImpulse({0.6f, 3.0f});
+        EXPECT_FLOAT_EQ(jumper.velocity().x, 0.6f);
+        EXPECT_FLOAT_EQ(jumper.velocity().y, 3.0f);
+
+        GameObject& held = box("held", {5.0f, 0.0f}, {side, side}, false, RigidbodyType2D::Dynamic);
+        auto& lifted = *held.GetComponent<engine::Rigidbody2D>();
+        lifted.setMass(2.0f);
+        for (int i = 0; i < 9; ++i) {
+            lifted.AddForce({0.0f, 2.0f * 9.81f});
+            step();
+        }
+        // Box2D's integration: velocity first, then position, every 1/30 s.
+        float expected = 0.0f;
+        for (int k = 1; k <= 9; ++k)
+            expected += (3.0f - 9.81f * static_cast<float>(k) / 30.0f) / 30.0f;
+        EXPECT_NEAR(y(coin), expected, 1e-3f);
+        EXPECT_NEAR(y(held), 0.0f, 1e-4f);
+        scene().Destroy(coin);
+        scene().Destroy(held);
+        step();
+    }
+}
+
+TEST_F(PhysicsTest, GameSpeedChangesNothingButHowFastTheSameStepsCome) {
+    auto fallAfterOneSecond = [this](float timeScale) {
+        engine().time().timeScale = timeScale;
+        GameObject& crate =
+            box("crate", {0.0f, 0.0f}, {1.0f, 1.0f}, false, RigidbodyType2D::Dynamic);
+        step(static_cast<int>(30.0f / timeScale));
+        const float fallen = y(crate);
+        scene().Destroy(crate);
+        step();
+        return fallen;
+    };
+    EXPECT_FLOAT_EQ(fallAfterOneSecond(1.0f), fallAfterOneSecond(3.0f));
+
+    engine().time().timeScale = 0.0f;
+    GameObject& still = box("still", {0.0f, 0.0f}, {1.0f, 1.0f}, false, RigidbodyType2D::Dynamic);
+    step(10);
+    EXPECT_EQ(y(still), 0.0f);
+}
+
+TEST_F(PhysicsTest, MovePositionArrivesInOneStepAndKeepsTheBodyStill) {
+    GameObject& lift = box("lift", {0.0f, 0.0f}, {1.0f, 0.2f}, false, RigidbodyType2D::Kinematic);
+    auto& rb = *lift.GetComponent<engine::Rigidbody2D>();
+    rb.MovePosition({1.0f, 2.0f});
+    step();
+    EXPECT_EQ(lift.transform().position().xy(), (Vec2{1.0f, 2.0f}));
+    EXPECT_EQ(rb.velocity(), (Vec2{0.0f, 0.0f}));
+}
+
+TEST_F(PhysicsTest, ColliderJoinsARigidbodyAddedLaterAndFallsBackWhenItGoes) {
+    GameObject& crate = box("crate", {0.0f, 0.0f});
+    auto& rb = crate.AddComponent<engine::Rigidbody2D>();
+    step(10);
+    const float fallen = y(crate);
+    EXPECT_LT(fallen, -0.3f);
+    EXPECT_TRUE(world().Linecast({-2.0f, fallen}, {2.0f, fallen}));
+    EXPECT_EQ(world().bodyCount(), 1);
+
+    scene().Destroy(rb);
+    step(10);
+    EXPECT_EQ(y(crate), fallen);
+    EXPECT_TRUE(world().Linecast({-2.0f, fallen}, {2.0f, fallen}));
+    EXPECT_EQ(world().bodyCount(), 1);
+}
+
+}  // namespace
