@@ -324,9 +324,9 @@ Field BuildField(engine::Scene& scene, const Art& art) {
     Picture(logObj, art, "panel", engine::Color{0.0f, 0.0f, 0.0f, 0.55f}).raycastTarget = false;
     auto& log = logObj.AddComponent<LogPnlCtrl>();
     for (int i = 0; i < LogPnlCtrl::kHistory; ++i) {
-        log.logTextList.push_back(&Label(scene, "LogLine" + std::to_string(i), logObj, {0, 1},
-                                         {150, -8.0f - 13.0f * static_cast<float>(i)}, {290, 13},
-                                         9));
+        log.logTextList.emplace_back(&Label(scene, "LogLine" + std::to_string(i), logObj, {0, 1},
+                                            {150, -8.0f - 13.0f * static_cast<float>(i)}, {290, 13},
+                                            9));
     }
     field.logPnl = &log;
 
