@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "hero/EqpMgr.hpp"
@@ -27,6 +29,9 @@ engine::Prefab projectile(const std::string& name, const engine::SpriteLibrary& 
                           Flight flight) {
     engine::Sprite picture = sprites.Get(flight.picture);
     return engine::Prefab(name, [picture, flight](engine::GameObject& obj) {
+        // Code moves it; a kinematic body lets its trigger meet the enemies on the way.
+        obj.AddComponent<engine::Rigidbody2D>(engine::RigidbodyType2D::Kinematic);
+        obj.AddComponent<engine::BoxCollider2D>(engine::Vec2{0.3f, 0.2f}).setTrigger(true);
         auto& fx = obj.AddComponent<damageItemFx>();
         fx.speed = flight.speed;
         fx.spdRange = flight.spdRange;
