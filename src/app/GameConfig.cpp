@@ -10,12 +10,12 @@ namespace {
 
 // Settings problems are worth a line on the console, not a refusal to start.
 class StreamLog final : public ILog {
-public:
+  public:
     explicit StreamLog(std::ostream& out) : out_(out) {}
     void info(std::string_view /*line*/) override {}
     void error(std::string_view line) override { out_ << line << "\n"; }
 
-private:
+  private:
     std::ostream& out_;
 };
 
@@ -28,6 +28,8 @@ bool LoadGameData(GameConfig& config, const std::filesystem::path& dataDir, std:
         err << "delve: the game's content is damaged: " << e.what() << "\n";
         return false;
     }
+    config.sprites = std::make_shared<const engine::SpriteLibrary>(
+        engine::SpriteLibrary::Load(config.contentDir / "art"));
     StreamLog log(err);
     config.settings = loadSettings(dataDir, log);
     return true;

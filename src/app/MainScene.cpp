@@ -8,6 +8,14 @@
 #include "dungeon/FieldBuilder.hpp"
 #include "engine/audio/AudioLibrary.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "hero/EqpMgr.hpp"
+#include "hero/damageItemFx.hpp"
+#include "hero/itemMaterializer.hpp"
+#include "items/ItemMgr.hpp"
+#include "items/StoreMgr.hpp"
 #include "lang/EnumUtil.hpp"
 #include "lang/UtilityMgr.hpp"
 #include "save/SaveMgr.hpp"
@@ -48,13 +56,46 @@ void addAudio(engine::Scene& scene, const GameConfig& config) {
     music.AddComponent<bgmPlayer>();
 }
 
+// A wand or arrow projectile: a picture that flies right on a kinematic trigger body.
+engine::Prefab ProjectileTemplate(const std::shared_ptr<const engine::SpriteLibrary>& art,
+                                  const std::string& sprite, float speed, float lifetime) {
+    return engine::Prefab(sprite, [art, sprite, speed, lifetime](engine::GameObject& obj) {
+        obj.layer = kHeroLayer;
+        engine::GameObject& look = obj.scene().CreateObject("Look", &obj);
+        look.AddComponent<engine::SpriteRenderer>(art->Get(sprite));
+        obj.AddComponent<engine::Rigidbody2D>().setBodyType(engine::RigidbodyType2D::Kinematic);
+        obj.AddComponent<engine::CircleCollider2D>(0.15f).setTrigger(true);
+        auto& fx = obj.AddComponent<damageItemFx>();
+        fx.speed = speed;
+        fx.lifetime = lifetime;
+    });
+}
+
+void addItemManagers(engine::Scene& scene,
+                     const std::shared_ptr<const engine::SpriteLibrary>& art) {
+    engine::GameObject& obj = scene.CreateObject("ItemMgr");
+    auto& effects = obj.AddComponent<itemMaterializer>();
+    effects.arrowFx = ProjectileTemplate(art, "arrow", 4.0f, 0.0f);
+    effects.wandFireFx = ProjectileTemplate(art, "wandFireFx", 3.0f, 0.0f);
+    effects.wandThunderFx = ProjectileTemplate(art, "wandThunderFx", 5.0f, 0.0f);
+    effects.wandIceFx = ProjectileTemplate(art, "wandIceFx", 3.0f, 0.6f);
+    effects.wandFx = ProjectileTemplate(art, "wandFx", 1.0f, 0.5f);
+    auto& items = obj.AddComponent<ItemMgr>();
+    items.materializer = &effects;
+    scene.CreateObject("EqpMgr").AddComponent<EqpMgr>();
+    scene.CreateObject("StoreMgr").AddComponent<StoreMgr>();
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene, const GameConfig& config) {
     addContentHolders(scene, config);
     addSaveAndText(scene, config);
     addAudio(scene, config);
-    const Field field = BuildField(scene);
+    const auto art =
+        config.sprites ? config.sprites : std::make_shared<const engine::SpriteLibrary>();
+    const Field field = BuildField(scene, art);
+    addItemManagers(scene, art);
 
     auto& game = scene.CreateObject("GameMgr").AddComponent<GameMgr>();
     game.settings = config.settings;

@@ -22,9 +22,9 @@ enum class SoundType {
 
 template <>
 struct EnumNames<SoundType> {
-    static constexpr std::array<std::string_view, 12> names{
-        "sword", "stair", "coin", "box",     "heal", "food",
-        "fire",  "ice",   "thunder", "book", "arrow", "powerUp"};
+    static constexpr std::array<std::string_view, 12> names{"sword",   "stair", "coin",  "box",
+                                                            "heal",    "food",  "fire",  "ice",
+                                                            "thunder", "book",  "arrow", "powerUp"};
     static constexpr std::string_view typeName = "SoundType";
 };
 

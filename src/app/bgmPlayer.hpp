@@ -13,7 +13,7 @@ namespace delve {
 // Plays the scene's background music on its own source, with an on/off switch that is
 // saved in the game-state record.
 class bgmPlayer : public engine::Component {
-public:
+  public:
     // The registered player; a later copy destroys its whole object while this one lives.
     static inline engine::Ref<bgmPlayer> instance;
 
@@ -27,11 +27,11 @@ public:
 
     [[nodiscard]] engine::AudioSource* audioSource() const { return audioSource_.get(); }
 
-protected:
+  protected:
     void Awake() override;
     void Start() override { PlayBgm(); }
 
-private:
+  private:
     engine::Ref<engine::AudioSource> audioSource_;
 };
 

@@ -17,7 +17,7 @@ namespace delve {
 // Plays the sound effects of the main scene on its own source, with an on/off switch that
 // is saved in the game-state record.
 class soundPlayer : public engine::Component {
-public:
+  public:
     // The registered player; a later copy removes itself while this one lives.
     static inline engine::Ref<soundPlayer> instance;
 
@@ -33,10 +33,10 @@ public:
 
     [[nodiscard]] engine::AudioSource* audioSource() const { return audioSource_.get(); }
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     engine::Ref<engine::AudioSource> audioSource_;
 };
 

@@ -20,6 +20,7 @@
 #include "save/legacy_save_files.hpp"
 #include "save/settings.hpp"
 #include "ui/MsgPnlCtrl.hpp"
+#include "ui/TextUtil.hpp"
 
 namespace delve {
 namespace {
@@ -28,12 +29,9 @@ namespace {
 std::string FormatN0(long long value) {
     const bool negative = value < 0;
     std::string digits = std::to_string(negative ? -value : value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(i, ",");
     return negative ? "-" + digits : digits;
-}
-
-void setLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* t = label.get()) t->text = text;
 }
 
 }  // namespace
@@ -103,19 +101,21 @@ bool GameMgr::CnsmStone(int num, bool /*withAlart*/) {
 
 void GameMgr::UpdateCoinNum() {
     HeroMgr* hero = HeroMgr::Inst();
-    setLabel(coinText, FormatN0(hero != nullptr ? hero->dataHero.heroCoin : 0));
+    SetLabel(coinText, FormatN0(hero != nullptr ? hero->dataHero.heroCoin : 0));
 }
 
-void GameMgr::UpdateStoneNum() { setLabel(stoneText, FormatN0(stoneNum)); }
+void GameMgr::UpdateStoneNum() {
+    SetLabel(stoneText, FormatN0(stoneNum));
+}
 
 void GameMgr::UpdateFloorText() {
-    setLabel(floorText,
+    SetLabel(floorText,
              FormatText(getLang("UI_BasementFloor"),
                         "<size=120%>" + std::to_string(dataCommon.crntFloor) + "</size>"));
     if (dataCommon.bestFloor > 1000) {
-        setLabel(bestFloorText, getLang("UI_DeepestFloor"));
+        SetLabel(bestFloorText, getLang("UI_DeepestFloor"));
     } else {
-        setLabel(bestFloorText, FormatText(getLang("UI_BestFloor"), dataCommon.bestFloor));
+        SetLabel(bestFloorText, FormatText(getLang("UI_BestFloor"), dataCommon.bestFloor));
     }
 }
 
@@ -136,9 +136,13 @@ void GameMgr::gotoTitle() {
     engine().scenes().LoadScene("title");
 }
 
-void GameMgr::howToPlay() { engine().scenes().LoadSceneAsync("howto"); }
+void GameMgr::howToPlay() {
+    engine().scenes().LoadSceneAsync("howto");
+}
 
-void GameMgr::changeGameSpeed(float spd) { engine().time().timeScale = spd; }
+void GameMgr::changeGameSpeed(float spd) {
+    engine().time().timeScale = spd;
+}
 
 void GameMgr::loadData() {
     SaveMgr* save = SaveMgr::Inst();

@@ -11,13 +11,13 @@
 #include "dungeon/coinController.hpp"
 #include "dungeon/enemyAttack.hpp"
 #include "dungeon/stoneController.hpp"
-#include "engine/physics/BoxCollider2D.hpp"
-#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -77,19 +77,22 @@ engine::Text& Label(engine::Scene& scene, const std::string& name, GameObject& p
     return text;
 }
 
-engine::Image& Picture(GameObject& obj, const std::string& sprite, engine::Color tint) {
+using Art = std::shared_ptr<const engine::SpriteLibrary>;
+
+engine::Image& Picture(GameObject& obj, const Art& art, const std::string& sprite,
+                       engine::Color tint) {
     auto& img = obj.AddComponent<engine::Image>();
-    img.sprite = engine::SpriteLibrary::Get(sprite);
+    img.sprite = art->Get(sprite);
     img.color = tint;
     return img;
 }
 
-engine::Slider& Bar(engine::Scene& scene, const std::string& name, GameObject& parent, Vec2 anchor,
-                    Vec2 pos, Vec2 size, engine::Color fillColor) {
+engine::Slider& Bar(engine::Scene& scene, const Art& art, const std::string& name,
+                    GameObject& parent, Vec2 anchor, Vec2 pos, Vec2 size, engine::Color fillColor) {
     GameObject& bar = UiObject(scene, name, parent, anchor, anchor, pos, size);
-    Picture(bar, "panel", engine::Color{0.15f, 0.15f, 0.15f, 1.0f}).raycastTarget = false;
+    Picture(bar, art, "panel", engine::Color{0.15f, 0.15f, 0.15f, 1.0f}).raycastTarget = false;
     GameObject& fill = UiObject(scene, "Fill", bar, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    Picture(fill, "panel", fillColor).raycastTarget = false;
+    Picture(fill, art, "panel", fillColor).raycastTarget = false;
     auto& slider = bar.AddComponent<engine::Slider>();
     slider.fillRect = fill.GetComponent<engine::RectTransform>();
     slider.interactable = false;
@@ -97,11 +100,11 @@ engine::Slider& Bar(engine::Scene& scene, const std::string& name, GameObject& p
 }
 
 // A world object with a sprite, drawn at depth `z`.
-GameObject& Sprite(engine::Scene& scene, const std::string& name, GameObject* parent,
-                   const std::string& sprite, Vec3 pos) {
+GameObject& Sprite(engine::Scene& scene, const Art& art, const std::string& name,
+                   GameObject* parent, const std::string& sprite, Vec3 pos) {
     GameObject& obj = scene.CreateObject(name, parent);
     obj.transform().localPosition = pos;
-    obj.AddComponent<engine::SpriteRenderer>(engine::SpriteLibrary::Get(sprite));
+    obj.AddComponent<engine::SpriteRenderer>(art->Get(sprite));
     return obj;
 }
 
@@ -112,10 +115,10 @@ engine::Prefab EnemyTemplate() {
         obj.AddComponent<engine::SpriteRenderer>();
         auto& anim = obj.AddComponent<engine::Animator>();
         auto& body = obj.AddComponent<engine::Rigidbody2D>();
-        body.freezeRotation = true;
+        body.setFreezeRotation(true);
         auto& box = obj.AddComponent<engine::BoxCollider2D>();
-        box.size = {0.5f, 0.5f};
-        box.offset = {0.0f, 0.25f};
+        box.setSize({0.5f, 0.5f});
+        box.setOffset({0.0f, 0.25f});
         auto& enemy = obj.AddComponent<EnemyCtrl>();
         enemy.heroLayer = 1 << kHeroLayer;
         enemy.attackYOffset = 0.25f;
@@ -123,15 +126,15 @@ engine::Prefab EnemyTemplate() {
     });
 }
 
-engine::Prefab ProjectileTemplate() {
-    return engine::Prefab("EnemyAttack", [](GameObject& obj) {
+engine::Prefab ProjectileTemplate(const Art& art) {
+    return engine::Prefab("EnemyAttack", [art](GameObject& obj) {
         obj.layer = kEnemyLayer;
-        obj.AddComponent<engine::SpriteRenderer>(engine::SpriteLibrary::Get("enemy_shot"));
+        obj.AddComponent<engine::SpriteRenderer>(art->Get("enemy_shot"));
         auto& body = obj.AddComponent<engine::Rigidbody2D>();
-        body.bodyType = engine::BodyType::kinematic;
+        body.setBodyType(engine::RigidbodyType2D::Kinematic);
         auto& circle = obj.AddComponent<engine::CircleCollider2D>();
-        circle.radius = 0.12f;
-        circle.isTrigger = true;
+        circle.setRadius(0.12f);
+        circle.setTrigger(true);
         auto& shot = obj.AddComponent<enemyAttack>();
         shot.speed = 3.0f;
         shot.dir = Vec3(-1.0f, 0.0f, 0.0f);
@@ -139,57 +142,58 @@ engine::Prefab ProjectileTemplate() {
 }
 
 template <class Pickup>
-engine::Prefab PickupTemplate(const std::string& name, const std::string& sprite, float radius) {
-    return engine::Prefab(name, [sprite, radius](GameObject& obj) {
+engine::Prefab PickupTemplate(const Art& art, const std::string& name, const std::string& sprite,
+                              float radius) {
+    return engine::Prefab(name, [art, sprite, radius](GameObject& obj) {
         obj.layer = kPickupLayer;
-        obj.AddComponent<engine::SpriteRenderer>(engine::SpriteLibrary::Get(sprite));
+        obj.AddComponent<engine::SpriteRenderer>(art->Get(sprite));
         auto& body = obj.AddComponent<engine::Rigidbody2D>();
-        body.freezeRotation = true;
+        body.setFreezeRotation(true);
         auto& circle = obj.AddComponent<engine::CircleCollider2D>();
-        circle.radius = radius;
+        circle.setRadius(radius);
         obj.AddComponent<Pickup>();
     });
 }
 
-engine::Prefab ChestTemplate() {
-    return engine::Prefab("Chest", [](GameObject& obj) {
+engine::Prefab ChestTemplate(const Art& art) {
+    return engine::Prefab("Chest", [art](GameObject& obj) {
         obj.layer = kPickupLayer;
-        auto& sr =
-            obj.AddComponent<engine::SpriteRenderer>(engine::SpriteLibrary::Get("chest_closed"));
+        auto& sr = obj.AddComponent<engine::SpriteRenderer>(art->Get("chest_closed"));
         auto& body = obj.AddComponent<engine::Rigidbody2D>();
-        body.freezeRotation = true;
+        body.setFreezeRotation(true);
         auto& box = obj.AddComponent<engine::BoxCollider2D>();
-        box.size = {0.4f, 0.35f};
+        box.setSize({0.4f, 0.35f});
         auto& chest = obj.AddComponent<boxController>();
+        chest.boxClosed = art->Get("chest_closed");
+        chest.boxOpened = art->Get("chest_open");
         chest.sr = &sr;
         chest.rb2d = &body;
         chest.bc2d = &box;
     });
 }
 
-engine::Prefab SwingTemplate(const std::string& effect) {
-    return engine::Prefab("Swing_" + effect, [effect](GameObject& obj) {
+engine::Prefab SwingTemplate(const Art& art, const std::string& effect) {
+    return engine::Prefab("Swing_" + effect, [art, effect](GameObject& obj) {
         obj.layer = kHeroLayer;
         if (!effect.empty()) {
             GameObject& look = obj.scene().CreateObject("Look", &obj);
             look.transform().localPosition = Vec3(0.4f, 0.2f, -0.1f);
             look.AddComponent<engine::SpriteRenderer>();
-            look.AddComponent<engine::Animator>(engine::SpriteLibrary::Animation(effect))
-                .useUnscaledTime = true;
+            look.AddComponent<engine::Animator>(art->Controller(effect)).useUnscaledTime = true;
         }
         auto& body = obj.AddComponent<engine::Rigidbody2D>();
-        body.bodyType = engine::BodyType::kinematic;
+        body.setBodyType(engine::RigidbodyType2D::Kinematic);
         auto& box = obj.AddComponent<engine::BoxCollider2D>();
-        box.size = {0.5f, 0.5f};
-        box.offset = {0.4f, 0.2f};
-        box.isTrigger = true;
+        box.setSize({0.5f, 0.5f});
+        box.setOffset({0.4f, 0.2f});
+        box.setTrigger(true);
         obj.AddComponent<heroWeaponAttack>();
     });
 }
 
 }  // namespace
 
-Field BuildField(engine::Scene& scene) {
+Field BuildField(engine::Scene& scene, const Art& art) {
     Field field;
 
     GameObject& camObj = scene.CreateObject("Main Camera");
@@ -200,27 +204,28 @@ Field BuildField(engine::Scene& scene) {
 
     // The field: ground, entrance, exit and the removers that catch anything thrown out.
     GameObject& world = scene.CreateObject("Field");
-    GameObject& ground = Sprite(scene, "Ground", &world, "ground", Vec3(0.0f, kGroundY - 0.5f, 2));
+    GameObject& ground =
+        Sprite(scene, art, "Ground", &world, "ground", Vec3(0.0f, kGroundY - 0.5f, 2));
     ground.layer = kFieldLayer;
     ground.transform().localScale = Vec3(12.0f, 1.0f, 1.0f);
-    ground.AddComponent<engine::Rigidbody2D>().bodyType = engine::BodyType::fixed;
-    ground.AddComponent<engine::BoxCollider2D>().size = {1.0f, 1.0f};
+    ground.AddComponent<engine::Rigidbody2D>().setBodyType(engine::RigidbodyType2D::Static);
+    ground.AddComponent<engine::BoxCollider2D>(Vec2{1.0f, 1.0f});
     GameObject& entrance =
-        Sprite(scene, "Entrance", &world, "entrance", Vec3(kEntranceX, 0.0f, 1.5f));
-    GameObject& exitObj = Sprite(scene, "Exit", &world, "exit", Vec3(kExitX, 0.3f, 1.5f));
+        Sprite(scene, art, "Entrance", &world, "entrance", Vec3(kEntranceX, 0.0f, 1.5f));
+    GameObject& exitObj = Sprite(scene, art, "Exit", &world, "exit", Vec3(kExitX, 0.3f, 1.5f));
     exitObj.layer = kFieldLayer;
-    exitObj.AddComponent<engine::Rigidbody2D>().bodyType = engine::BodyType::fixed;
-    exitObj.AddComponent<engine::BoxCollider2D>().size = {0.4f, 1.4f};
+    exitObj.AddComponent<engine::Rigidbody2D>().setBodyType(engine::RigidbodyType2D::Static);
+    exitObj.AddComponent<engine::BoxCollider2D>(Vec2{0.4f, 1.4f});
     for (auto [name, pos, size] : {std::tuple{"RemoverBottom", Vec3(0, -6, 0), Vec2{40, 2}},
                                    std::tuple{"RemoverLeft", Vec3(-8, 0, 0), Vec2{2, 20}},
                                    std::tuple{"RemoverRight", Vec3(8, 0, 0), Vec2{2, 20}}}) {
         GameObject& zone = scene.CreateObject(name, &world);
         zone.layer = kFieldLayer;
         zone.transform().localPosition = pos;
-        zone.AddComponent<engine::Rigidbody2D>().bodyType = engine::BodyType::fixed;
+        zone.AddComponent<engine::Rigidbody2D>().setBodyType(engine::RigidbodyType2D::Static);
         auto& box = zone.AddComponent<engine::BoxCollider2D>();
-        box.size = size;
-        box.isTrigger = true;
+        box.setSize(size);
+        box.setTrigger(true);
         zone.AddComponent<remover>();
     }
 
@@ -231,16 +236,16 @@ Field BuildField(engine::Scene& scene) {
     heroObj.transform().localPosition = Vec3(kEntranceX, 0.0f, -1.0f);
     GameObject& alive = scene.CreateObject("HeroAlive", &heroObj);
     alive.AddComponent<engine::SpriteRenderer>();
-    alive.AddComponent<engine::Animator>(engine::SpriteLibrary::Animation("hero_walk"));
+    alive.AddComponent<engine::Animator>(art->Controller("hero_walk"));
     GameObject& dead = scene.CreateObject("HeroDead", &heroObj);
     dead.AddComponent<engine::SpriteRenderer>();
-    dead.AddComponent<engine::Animator>(engine::SpriteLibrary::Animation("hero_dead"));
+    dead.AddComponent<engine::Animator>(art->Controller("hero_dead"));
     dead.SetActive(false);
     auto& heroBody = heroObj.AddComponent<engine::Rigidbody2D>();
-    heroBody.freezeRotation = true;
+    heroBody.setFreezeRotation(true);
     auto& heroBox = heroObj.AddComponent<engine::BoxCollider2D>();
-    heroBox.size = {0.4f, 0.6f};
-    heroBox.offset = {0.0f, 0.3f};
+    heroBox.setSize({0.4f, 0.6f});
+    heroBox.setOffset({0.0f, 0.3f});
     auto& hero = heroObj.AddComponent<heroController>();
     hero.enterance = &entrance;
     hero.exit = &exitObj;
@@ -248,7 +253,7 @@ Field BuildField(engine::Scene& scene) {
     hero.heroDead = &dead;
     hero.enemyLayer = 1 << kEnemyLayer;
     for (const char* fx : {"", "swing_sword", "swing_wsword", "swing_jsword"})
-        hero.swingTemplates.push_back(SwingTemplate(fx));
+        hero.swingTemplates.push_back(SwingTemplate(art, fx));
     field.hero = &hero;
 
     // The screen: a 320 × 480 reference canvas that scales with the height.
@@ -262,7 +267,7 @@ Field BuildField(engine::Scene& scene) {
 
     GameObject& header =
         UiObject(scene, "Header", canvasObj, {0, 1}, {1, 1}, {0, 0}, {0, 36}, {0.5f, 1.0f});
-    Picture(header, "panel", engine::Color{0.1f, 0.1f, 0.15f, 0.95f});
+    Picture(header, art, "panel", engine::Color{0.1f, 0.1f, 0.15f, 0.95f});
     field.coinText = &Label(scene, "CoinText", header, {0, 0.5f}, {60, 0}, {110, 16}, 11);
     field.stoneText = &Label(scene, "StoneText", header, {0, 0.5f}, {170, 0}, {100, 16}, 11);
     field.floorText = &Label(scene, "FloorText", header, {1, 0.5f}, {-50, 7}, {100, 16}, 12,
@@ -273,20 +278,20 @@ Field BuildField(engine::Scene& scene) {
     // Status display: level, HP and stomach, EXP, attack and defence.
     GameObject& status =
         UiObject(scene, "Status", canvasObj, {0, 1}, {1, 1}, {0, -36}, {0, 64}, {0.5f, 1.0f});
-    Picture(status, "panel", engine::Color{0.12f, 0.12f, 0.18f, 0.9f});
+    Picture(status, art, "panel", engine::Color{0.12f, 0.12f, 0.18f, 0.9f});
     auto& mgrObj = scene.CreateObject("HeroMgr");
     auto& mgr = mgrObj.AddComponent<HeroMgr>();
     mgr.hero = &hero;
     mgr.lvText = &Label(scene, "LvText", status, {0, 1}, {30, -12}, {50, 16}, 12);
     mgr.hpLabel = &Label(scene, "HpLabel", status, {0, 1}, {30, -30}, {40, 14}, 9);
-    mgr.hpBar = &Bar(scene, "HpBar", status, {0, 1}, {120, -30}, {120, 8},
+    mgr.hpBar = &Bar(scene, art, "HpBar", status, {0, 1}, {120, -30}, {120, 8},
                      engine::Color{0.8f, 0.2f, 0.2f, 1.0f})
                      .gameObject()
                      .AddComponent<heroHpBar>();
     mgr.hpBar->slider = mgr.hpBar->gameObject().GetComponent<engine::Slider>();
     mgr.hpText = &Label(scene, "HpText", status, {0, 1}, {230, -30}, {90, 14}, 9);
     mgr.stomachLabel = &Label(scene, "StomachLabel", status, {0, 1}, {30, -46}, {40, 14}, 9);
-    mgr.stomachBar = &Bar(scene, "StomachBar", status, {0, 1}, {120, -46}, {120, 8},
+    mgr.stomachBar = &Bar(scene, art, "StomachBar", status, {0, 1}, {120, -46}, {120, 8},
                           engine::Color{0.9f, 0.7f, 0.2f, 1.0f})
                           .gameObject()
                           .AddComponent<heroHpBar>();
@@ -304,7 +309,7 @@ Field BuildField(engine::Scene& scene) {
     auto& boss = bossObj.AddComponent<bossStatus>();
     boss.nameText = &Label(scene, "BossName", bossObj, {0.5f, 1}, {0, -4}, {240, 12}, 9,
                            engine::TextAnchor::middleCenter);
-    boss.hpBar = &Bar(scene, "BossHp", bossObj, {0.5f, 0}, {0, 5}, {240, 6},
+    boss.hpBar = &Bar(scene, art, "BossHp", bossObj, {0.5f, 0}, {0, 5}, {240, 6},
                       engine::Color{0.7f, 0.1f, 0.5f, 1.0f});
     bossObj.SetActive(false);
 
@@ -316,7 +321,7 @@ Field BuildField(engine::Scene& scene) {
     // The battle log: seven lines, newest on top.
     GameObject& logObj =
         UiObject(scene, "BattleLog", canvasObj, {0, 0}, {1, 0}, {0, 180}, {-16, 100}, {0.5f, 1.0f});
-    Picture(logObj, "panel", engine::Color{0.0f, 0.0f, 0.0f, 0.55f}).raycastTarget = false;
+    Picture(logObj, art, "panel", engine::Color{0.0f, 0.0f, 0.0f, 0.55f}).raycastTarget = false;
     auto& log = logObj.AddComponent<LogPnlCtrl>();
     for (int i = 0; i < LogPnlCtrl::kHistory; ++i) {
         log.logTextList.push_back(&Label(scene, "LogLine" + std::to_string(i), logObj, {0, 1},
@@ -330,7 +335,7 @@ Field BuildField(engine::Scene& scene) {
     auto& msgGroup = msgObj.AddComponent<engine::CanvasGroup>();
     GameObject& box =
         UiObject(scene, "Box", msgObj, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {260, 60});
-    Picture(box, "panel", engine::Color{0.15f, 0.15f, 0.25f, 0.95f});
+    Picture(box, art, "panel", engine::Color{0.15f, 0.15f, 0.25f, 0.95f});
     auto& msg = msgObj.AddComponent<MsgPnlCtrl>();
     msg.thisCG = &msgGroup;
     msg.bgImg = &box;
@@ -342,7 +347,7 @@ Field BuildField(engine::Scene& scene) {
     field.msgPnl = &msg;
 
     GameObject& fadeObj = UiObject(scene, "Fade", canvasObj, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    auto& fade = Picture(fadeObj, "panel", engine::Color{0, 0, 0, 0});
+    auto& fade = Picture(fadeObj, art, "panel", engine::Color{0, 0, 0, 0});
     fade.raycastTarget = false;
 
     // The floor manager, its journal and its pools' templates.
@@ -357,10 +362,10 @@ Field BuildField(engine::Scene& scene) {
     battle.bossHpBar = &boss;
     battle.journal = &journal;
     battle.enemyTemplate = EnemyTemplate();
-    battle.enemyAtkFxTemplate = ProjectileTemplate();
-    battle.coinTemplate = PickupTemplate<coinController>("Coin", "coin", 0.1f);
-    battle.stoneTemplate = PickupTemplate<stoneController>("Crystal", "crystal", 0.12f);
-    battle.boxTemplate = ChestTemplate();
+    battle.enemyAtkFxTemplate = ProjectileTemplate(art);
+    battle.coinTemplate = PickupTemplate<coinController>(art, "Coin", "coin", 0.1f);
+    battle.stoneTemplate = PickupTemplate<stoneController>(art, "Crystal", "crystal", 0.12f);
+    battle.boxTemplate = ChestTemplate(art);
     battle.dmgNumTemplate = engine::Prefab("DmgNum", [](GameObject& obj) {
         Rect(obj, {0, 0}, {0, 0}, {0, 0}, {60, 16});
         auto& text = obj.AddComponent<engine::Text>();
@@ -371,11 +376,11 @@ Field BuildField(engine::Scene& scene) {
         num._rt = obj.GetComponent<engine::RectTransform>();
         num.numText = &text;
     });
-    battle.notifTemplate = engine::Prefab("Notice", [](GameObject& obj) {
+    battle.notifTemplate = engine::Prefab("Notice", [art](GameObject& obj) {
         Rect(obj, {0, 0}, {0, 0}, {0, 0}, {130, 16});
         auto& group = obj.AddComponent<engine::CanvasGroup>();
         group.blocksRaycasts = false;
-        Picture(obj, "panel", engine::Color{0, 0, 0, 0.6f});
+        Picture(obj, art, "panel", engine::Color{0, 0, 0, 0.6f});
         GameObject& icon = obj.scene().CreateObject("Icon", &obj);
         Rect(icon, {0, 0.5f}, {0, 0.5f}, {8, 0}, {14, 14});
         auto& iconImg = icon.AddComponent<engine::Image>();

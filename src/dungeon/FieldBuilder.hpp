@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/render/SpriteLibrary.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/scene/Scene.hpp"
 
@@ -43,6 +46,6 @@ struct Field {
 // hero with his swing pools, the floor manager with its seven pool templates, the hero
 // manager, and the screen (header, status display, battle log, message box, notices,
 // floating numbers, boss bar, fade image), laid out for the portrait screen.
-Field BuildField(engine::Scene& scene);
+Field BuildField(engine::Scene& scene, const std::shared_ptr<const engine::SpriteLibrary>& art);
 
 }  // namespace delve

@@ -11,19 +11,19 @@ namespace delve {
 
 void boxController::Jump() {
     open_ = false;
-    if (engine::SpriteRenderer* r = sr.get()) r->SetSprite(boxClosed);
-    if (engine::Rigidbody2D* rb = rb2d.get()) rb->simulated = true;
-    if (engine::BoxCollider2D* c = bc2d.get()) c->isTrigger = false;
+    if (engine::SpriteRenderer* r = sr.get()) r->sprite = boxClosed;
+    if (engine::Rigidbody2D* rb = rb2d.get()) rb->setSimulated(true);
+    if (engine::BoxCollider2D* c = bc2d.get()) c->setTrigger(false);
     if (engine::Rigidbody2D* rb = rb2d.get()) rb->AddImpulse({0.0f, 1.0f});
 }
 
 void boxController::openBox() {
     open_ = true;
-    if (engine::SpriteRenderer* r = sr.get()) r->SetSprite(boxOpened);
+    if (engine::SpriteRenderer* r = sr.get()) r->sprite = boxOpened;
     if (soundPlayer* sp = soundPlayer::instance.get()) sp->PlaySound(SoundType::box, 1.0f);
     if (ItemMgr* items = ItemMgr::Inst()) items->addItemWithLog(Id);
-    if (engine::Rigidbody2D* rb = rb2d.get()) rb->simulated = false;
-    if (engine::BoxCollider2D* c = bc2d.get()) c->isTrigger = true;
+    if (engine::Rigidbody2D* rb = rb2d.get()) rb->setSimulated(false);
+    if (engine::BoxCollider2D* c = bc2d.get()) c->setTrigger(true);
     engine::Vec3 p = transform().position();
     p.y = 2.5f;
     transform().setPosition(p);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Sprite.hpp"
+
 #include <string>
 
 #include "engine/scene/Component.hpp"
@@ -18,8 +20,8 @@ namespace delve {
 class boxController : public engine::Component {
   public:
     // Sprite names of the two looks.
-    std::string boxClosed = "chest_closed";
-    std::string boxOpened = "chest_open";
+    engine::Sprite boxClosed;
+    engine::Sprite boxOpened;
     // The item inside.
     int Id = 0;
     engine::Ref<engine::SpriteRenderer> sr;

@@ -7,6 +7,7 @@
 #include "app/soundPlayer.hpp"
 #include "dungeon/BattleMgr.hpp"
 #include "dungeon/DungeonRules.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
@@ -57,7 +58,7 @@ void heroController::LateUpdate() {
 void heroController::FindEnemy() {
     const engine::Vec2 pos = transform().position().xy();
     auto& physics = scene().system<engine::PhysicsWorld>();
-    attackFlg = physics.Linecast(pos - rayStart_, pos - rayEnd_, enemyLayer).hit;
+    attackFlg = physics.Linecast(pos - rayStart_, pos - rayEnd_, enemyLayer).has_value();
     if (attackFlg) {
         AttackEnemy();
     } else if (!(stopTimer > 0.0f)) {

@@ -30,7 +30,9 @@ bool hasPart(const std::string& locale, std::string_view part) {
 
 }  // namespace
 
-void SaveMgr::Init() { checkDeviceLang(); }
+void SaveMgr::Init() {
+    checkDeviceLang();
+}
 
 SaveStore& SaveMgr::store() {
     if (!store_) {
@@ -65,19 +67,29 @@ void SaveMgr::loadItemList() {
     engine().log().Info("<color=blue>Load ITEM_LIST done.</color> ");
 }
 
-bool SaveMgr::hasFile(std::string_view key) { return store().hasFile(key); }
+bool SaveMgr::hasFile(std::string_view key) {
+    return store().hasFile(key);
+}
 
-void SaveMgr::delData(std::string_view key) { report(key, store().delData(key)); }
+void SaveMgr::delData(std::string_view key) {
+    report(key, store().delData(key));
+}
 
-void SaveMgr::deleteAllData() { report(dirName, store().deleteAllData()); }
+void SaveMgr::deleteAllData() {
+    report(dirName, store().deleteAllData());
+}
 
 void SaveMgr::SaveReviewFlag() {
     if (!IsReviewed()) saveData("REVIEW_DONE", 1);
 }
 
-bool SaveMgr::IsReviewed() { return hasFile("REVIEW_DONE"); }
+bool SaveMgr::IsReviewed() {
+    return hasFile("REVIEW_DONE");
+}
 
-bool SaveMgr::IsGameCleared() { return hasFile("GAME_CLEAR"); }
+bool SaveMgr::IsGameCleared() {
+    return hasFile("GAME_CLEAR");
+}
 
 LangType SaveMgr::LangForLocale(std::string_view locale) {
     const std::string l = lower(locale);

@@ -25,10 +25,10 @@ TEST_P(IdleRewardTable, PaysCoinsAndHourlyCrystals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IdleRewardTable,
-                         ::testing::Values(IdleCase{120, 500, 0, 0},        // not more than 120
-                                           IdleCase{121, 1, 2, 0},          // minimum two coins
-                                           IdleCase{3599, 500, 1799, 0},    // just under an hour
-                                           IdleCase{3600, 500, 1800, 1},    // one crystal
+                         ::testing::Values(IdleCase{120, 500, 0, 0},         // not more than 120
+                                           IdleCase{121, 1, 2, 0},           // minimum two coins
+                                           IdleCase{3599, 500, 1799, 0},     // just under an hour
+                                           IdleCase{3600, 500, 1800, 1},     // one crystal
                                            IdleCase{86400, 1001, 86486, 24}  // a whole day
                                            ));
 

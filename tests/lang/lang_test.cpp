@@ -13,9 +13,9 @@ using delve::LangType;
 
 TEST(LangTest, DeviceLocalesMapToTheFiveLanguages) {
     const std::pair<const char*, LangType> cases[] = {
-        {"ja-JP", LangType::ja},      {"ko", LangType::ko},         {"zh", LangType::zhcn},
+        {"ja-JP", LangType::ja},        {"ko", LangType::ko},        {"zh", LangType::zhcn},
         {"zh-Hans-CN", LangType::zhcn}, {"zh-Hant", LangType::zhtw}, {"zh_TW", LangType::zhtw},
-        {"zh-HK", LangType::zhtw},    {"fr-FR", LangType::en},      {"en-US", LangType::en},
+        {"zh-HK", LangType::zhtw},      {"fr-FR", LangType::en},     {"en-US", LangType::en},
     };
     for (const auto& [locale, lang] : cases) {
         EXPECT_EQ(delve::SaveMgr::LangForLocale(locale), lang) << locale;
