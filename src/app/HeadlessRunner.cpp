@@ -12,7 +12,7 @@
 
 namespace delve {
 
-int RunHeadless(const CommandLine& cl, const GameConfig& baseConfig, std::ostream& out,
+int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& out,
                 std::ostream& err) {
     const auto dataDir = UserDataDir(cl.dataDir);
     std::error_code ec;
@@ -21,8 +21,6 @@ int RunHeadless(const CommandLine& cl, const GameConfig& baseConfig, std::ostrea
         err << "delve: cannot use data folder " << dataDir << ": " << ec.message() << "\n";
         return 2;
     }
-    GameConfig config = baseConfig;
-    if (!LoadGameData(config, dataDir, err)) return 1;
 
     const auto wallStart = std::chrono::steady_clock::now();
     engine::Engine engine(

@@ -17,6 +17,7 @@
 #include "items/ItemMgr.hpp"
 #include "items/StoreMgr.hpp"
 #include "lang/EnumUtil.hpp"
+#include "lang/SprMgr.hpp"
 #include "lang/UtilityMgr.hpp"
 #include "save/SaveMgr.hpp"
 
@@ -94,6 +95,7 @@ void BuildMainScene(engine::Scene& scene, const GameConfig& config) {
     addAudio(scene, config);
     const auto art =
         config.sprites ? config.sprites : std::make_shared<const engine::SpriteLibrary>();
+    scene.CreateObject("SprMgr").AddComponent<SprMgr>().Fill(*art);
     const Field field = BuildField(scene, art);
     addItemManagers(scene, art);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Layout.hpp"
 #include "engine/ui/ScrollRect.hpp"
@@ -23,6 +25,9 @@ struct ScalerCase {
     float match;
     float scale;
     Vec2 size;
+    friend void PrintTo(const ScalerCase& c, std::ostream* os) {
+        *os << c.screen.x << "x" << c.screen.y << " match " << c.match;
+    }
 };
 
 class ScalerTest : public delve::testing::UiFixture,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,9 @@ struct SliderCase {
     bool whole;
     float set;
     float expected;
+    friend void PrintTo(const SliderCase& c, std::ostream* os) {
+        *os << c.min << ".." << c.max << (c.whole ? " whole" : "") << " set " << c.set;
+    }
 };
 
 class SliderTest : public delve::testing::UiFixture,

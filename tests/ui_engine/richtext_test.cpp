@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ std::vector<std::string> Runs(const std::string& raw) {
 struct ParseCase {
     std::string raw;
     std::vector<std::string> runs;
+    friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.raw; }
 };
 
 class RichTextParse : public ::testing::TestWithParam<ParseCase> {};
@@ -87,6 +89,9 @@ struct RevealCase {
     std::string raw;
     int visible;
     std::string shown;
+    friend void PrintTo(const RevealCase& c, std::ostream* os) {
+        *os << c.raw << " @" << c.visible;
+    }
 };
 
 class RichTextReveal : public ::testing::TestWithParam<RevealCase> {};

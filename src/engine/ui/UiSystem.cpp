@@ -54,7 +54,7 @@ void LayoutTree(GameObject& obj) {
     if (auto* group = obj.GetComponent<LayoutGroup>(); group && group->enabled())
         group->SetLayout();
     if (auto* scroll = obj.GetComponent<ScrollRect>(); scroll && scroll->enabled()) scroll->Clamp();
-    const std::vector<GameObject*> kids = obj.children();
+    std::vector<GameObject*> kids = obj.children();
     for (GameObject* child : kids)
         LayoutTree(*child);
 }
@@ -116,8 +116,8 @@ bool UiSystem::Release(const GameObject& target) {
 GameObject* UiSystem::Raycast(Vec2 screen) const {
     const std::vector<Canvas*> canvases = RootCanvases(scene_);
     // The canvas drawn last is on top.
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        const Canvas& canvas = **it;
+    for (std::size_t i = canvases.size(); i-- > 0;) {
+        const Canvas& canvas = *canvases[i];
         const Vec2 p = canvas.ScreenToCanvas(screen);
         GameObject* top = nullptr;
         VisitGraphics(canvas, [&](Graphic& g, const UiVisit& v) {
@@ -196,8 +196,8 @@ void UiSystem::updateHover(Pointer& p, GameObject* hit, const PointerEventData& 
         if (o != nullptr && std::find(now.begin(), now.end(), o) == now.end())
             Send<IPointerExitHandler>(o, [&e](IPointerExitHandler& h) { h.OnPointerExit(e); });
     }
-    for (auto it = now.rbegin(); it != now.rend(); ++it) {
-        GameObject* o = *it;
+    for (std::size_t i = now.size(); i-- > 0;) {
+        GameObject* o = now[i];
         const bool known = std::any_of(before.begin(), before.end(),
                                        [o](const Ref<GameObject>& r) { return r.get() == o; });
         if (!known)

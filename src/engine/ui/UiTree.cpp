@@ -35,7 +35,7 @@ void Visit(const GameObject& obj, UiVisit state,
         if (g->enabled()) fn(*g, state);
     }
     // Snapshot: a callback may reorder or add children.
-    const std::vector<GameObject*> kids = obj.children();
+    std::vector<GameObject*> kids = obj.children();
     for (const GameObject* child : kids)
         Visit(*child, state, fn);
 }

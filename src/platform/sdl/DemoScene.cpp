@@ -84,6 +84,7 @@ void BuildUi(engine::Scene& scene, const engine::SpriteLibrary& sprites) {
     engine::Text& title = engine::CreateText(scene, "title", safe, "Delve", 44);
     title.alignment = engine::TextAnchor::middleCenter;
     title.color = {1.0f, 0.85f, 0.4f, 1};
+    title.raycastTarget = false;
     engine::Stretch(*title.gameObject().GetComponent<engine::RectTransform>(), 0, 20, 0, 400);
 
     engine::Text& langs = engine::CreateText(
@@ -94,6 +95,7 @@ void BuildUi(engine::Scene& scene, const engine::SpriteLibrary& sprites) {
         "<#f00>-12</color> <#aaa>x3 blows</color> <b>as written</b>",
         13);
     langs.alignment = engine::TextAnchor::upperCenter;
+    langs.raycastTarget = false;
     engine::Stretch(*langs.gameObject().GetComponent<engine::RectTransform>(), 10, 80, 10, 300);
 
     engine::Image& panel =
@@ -106,7 +108,11 @@ void BuildUi(engine::Scene& scene, const engine::SpriteLibrary& sprites) {
     column.spacing = 6;
     column.childControlWidth = column.childControlHeight = true;
     column.childForceExpandHeight = false;
-    MenuButton(scene, panel.gameObject(), "startBtn", "Start / スタート", sprites);
+    engine::Button& start =
+        MenuButton(scene, panel.gameObject(), "startBtn", "Start / スタート", sprites);
+    start.onClick.AddListener([&scene] {
+        if (scene.engine().scenes().HasScene("main")) scene.engine().scenes().LoadScene("main");
+    });
     MenuButton(scene, panel.gameObject(), "howToBtn", "How to play / 遊び方", sprites);
     engine::Button& quit = MenuButton(scene, panel.gameObject(), "quitBtn", "Quit", sprites);
     quit.onClick.AddListener([&scene] { scene.engine().RequestQuit(); });
@@ -137,6 +143,7 @@ void BuildUi(engine::Scene& scene, const engine::SpriteLibrary& sprites) {
         engine::CreateText(scene, "ver", safe, "ver " + scene.engine().platform().version(), 10);
     hint.alignment = engine::TextAnchor::lowerRight;
     hint.color = {0.7f, 0.7f, 0.7f, 1};
+    hint.raycastTarget = false;
     engine::Stretch(*hint.gameObject().GetComponent<engine::RectTransform>(), 4, 4, 6, 4);
 }
 

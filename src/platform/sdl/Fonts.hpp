@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-typedef struct _TTF_Font TTF_Font;
+#include <SDL_ttf.h>
 
 namespace engine {
 class Log;
