@@ -215,7 +215,8 @@ inline std::vector<EnemyDBData> enemies() {
     slime.index = fx::Slime;
     slime.image = "slime_1";
     // Lv, Hp, Exp, Coin, Pow, Atk, Def, dropItem: tough enough to survive every test hit.
-    slime.stats = {1, 100000000, 1, 1, 1, 1, 0, -1};
+    // Some defence, so a normal hit is reduced and a test can tell it from true damage.
+    slime.stats = {1, 100000000, 1, 1, 1, 1, 1, -1};
     slime.rate = {0.0f, 0.0f};
     slime.name = {"Slime-ja", "Slime", "Slime", "Slime", "Slime"};
     return {slime};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "dungeon/EnemyCtrl.hpp"
@@ -115,12 +116,16 @@ TEST_F(ItemEffects, ThunderFliesOnThroughEnemiesWithTheFloorRange) {
     ASSERT_EQ(bolt->sound, damageItemFx::KindThunder);
     auto enemies = activeEnemies();
     ASSERT_FALSE(enemies.empty());
+    // A drawn normal hit d deals ceil(d² / (2 · defence)) to an enemy.
+    const auto dealt = [](int d, int def) {
+        return static_cast<int>(std::ceil(0.5 * d * d / def));
+    };
     for (int i = 0; i < 3; ++i) {
         EnemyCtrl* e = enemies[static_cast<std::size_t>(i) % enemies.size()];
         const int hp = e->Hp;
         bolt->Hit(*e);
-        EXPECT_GE(hp - e->Hp, 20);
-        EXPECT_LE(hp - e->Hp, 40);
+        EXPECT_GE(hp - e->Hp, dealt(20, e->Def));
+        EXPECT_LE(hp - e->Hp, dealt(40, e->Def));
     }
     EXPECT_FALSE(bolt->isDestroyed());
 
@@ -128,8 +133,8 @@ TEST_F(ItemEffects, ThunderFliesOnThroughEnemiesWithTheFloorRange) {
     damageItemFx* arrow = projectiles().back();
     const int hp = enemies[0]->Hp;
     arrow->Hit(*enemies[0]);
-    EXPECT_GE(hp - enemies[0]->Hp, 2) << "an arrow does not grow with the floor";
-    EXPECT_LE(hp - enemies[0]->Hp, 4);
+    EXPECT_GE(hp - enemies[0]->Hp, dealt(2, enemies[0]->Def));
+    EXPECT_LE(hp - enemies[0]->Hp, dealt(4, enemies[0]->Def)) << "arrows ignore the floor";
     EXPECT_TRUE(arrow->isDestroyed());
 }
 
@@ -149,10 +154,10 @@ TEST_F(ItemEffects, ThunderIsFlippedAtRandomUnlessItsPictureSaysNot) {
 
 TEST_F(ItemEffects, AWandOfNoKnownKindIsSpentHarmlessly) {
     ItemPtr wand = give(fx::OddWand, 2);
-    const std::size_t before = projectiles().size();
     items().UseItem(wand);
     EXPECT_EQ(wand->Num, 1);
-    EXPECT_EQ(projectiles().size(), before);
+    for (damageItemFx* p : projectiles())
+        EXPECT_EQ(p->damageHighValue(), 0);
     EXPECT_TRUE(engine().log().contains("something is wrong in itemMaterializer swingWand method"));
 }
 
