@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/data/Content.hpp"
 #include "core/data/DataSetMgr.hpp"
 #include "items/ItemWorld.hpp"
 #include "lang/EnumUtil.hpp"
 #include "save/SaveMgr.hpp"
+#include "support/MainSceneFixture.hpp"
 
 namespace delve::testing {
 namespace {

@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/data/Content.hpp"
 #include "items/ItemWorld.hpp"
+#include "support/MainSceneFixture.hpp"
 
 namespace delve::testing {
 namespace {
-
-std::shared_ptr<const Content> ShippedContent() {
-    static const auto content = std::make_shared<const Content>(LoadContent(DELVE_SOURCE_DATA_DIR));
-    return content;
-}
 
 class StoreStock : public ItemWorld {
   protected:
