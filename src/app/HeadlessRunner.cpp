@@ -9,6 +9,7 @@
 #include "app/Scenes.hpp"
 #include "core/GameMgr.hpp"
 #include "engine/Engine.hpp"
+#include "items/AutoPlayer.hpp"
 
 namespace delve {
 
@@ -31,6 +32,8 @@ int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& o
     RegisterScenes(engine.scenes(), config);
     engine.scenes().LoadScene("main");
     engine.time().timeScale = cl.speed;
+    if (cl.autoplay)
+        engine.scenes().active()->CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
 
     // Game time per frame is the frame times the speed, so N game seconds take N·30/K frames.
     const auto frames = static_cast<std::int64_t>(
