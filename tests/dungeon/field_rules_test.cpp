@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "core/GameMgr.hpp"
 #include "dungeon/RunJournal.hpp"
 #include "dungeon/boxController.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "ui/DmgNumCtrl.hpp"
 #include "hero/heroController.hpp"
 #include "items/ItemMgr.hpp"
 #include "ui/LogPnlCtrl.hpp"
@@ -219,7 +222,7 @@ TEST_F(FieldRules, FloorHundredAndOneIsSpecialUntilPassed) {
 }
 
 TEST_F(FieldRules, LogBurstsScrollFasterAndClearDropsTheRest) {
-    LogPnlCtrl& log = *field().logPnl;
+    LogPnlCtrl& log = logPnl();
     log.clearLog();
     for (int i = 1; i <= 8; ++i)
         log.Log("line " + std::to_string(i));
@@ -240,7 +243,7 @@ TEST_F(FieldRules, LogBurstsScrollFasterAndClearDropsTheRest) {
 }
 
 TEST_F(FieldRules, LogKeepsTheLastSeven) {
-    LogPnlCtrl& log = *field().logPnl;
+    LogPnlCtrl& log = logPnl();
     for (int i = 1; i <= 8; ++i)
         log.Log("line " + std::to_string(i));
     step(60);
@@ -249,7 +252,7 @@ TEST_F(FieldRules, LogKeepsTheLastSeven) {
 }
 
 TEST_F(FieldRules, MessagesLastTheirRealTimeAtAnySpeed) {
-    MsgPnlCtrl& msg = *field().msgPnl;
+    MsgPnlCtrl& msg = msgPnl();
     engine().time().timeScale = 2.0f;
     GameMgr::Inst()->showMessageBox("hello");
     // Pop 0.2 s + stay 1.5 s + leave 0.4 s = 2.1 s of real time, 63 frames.
@@ -259,7 +262,7 @@ TEST_F(FieldRules, MessagesLastTheirRealTimeAtAnySpeed) {
     EXPECT_FALSE(msg.isShowing());
     GameMgr::Inst()->showMessageBox("one");
     GameMgr::Inst()->showMessageBox("two");
-    EXPECT_EQ(field().msgPnl->msgText->text, "two");
+    EXPECT_EQ(msgPnl().msgText->text, "two");
     const auto& shown = journal().messages;
     EXPECT_EQ(std::vector<std::string>(shown.end() - 3, shown.end()),
               (std::vector<std::string>{"hello", "one", "two"}));
