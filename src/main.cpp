@@ -7,6 +7,7 @@
 #include "app/HeadlessRunner.hpp"
 #include "app/Paths.hpp"
 #include "app/Scenes.hpp"
+#include "core/GameMgr.hpp"
 #if DELVE_HAS_SDL
 #include "platform/sdl/FrontEnd.hpp"
 #endif
@@ -24,13 +25,20 @@ int main(int argc, char** argv) {
     config.forcedLang = cl->lang;
     config.legacySave = cl->legacySave;
 
+    if (cl->mode == delve::CommandLine::Mode::version) {
+        std::cout << "delve " << DELVE_VERSION << "\n";
+        return 0;
+    }
+    if (cl->mode == delve::CommandLine::Mode::help) {
+        std::cout << delve::UsageText();
+        return 0;
+    }
+    // The content is read once for the whole run; a damaged file stops here with its name.
+    if (!delve::LoadGameData(config, delve::UserDataDir(cl->dataDir), std::cerr)) return 1;
+
     switch (cl->mode) {
         case delve::CommandLine::Mode::version:
-            std::cout << "delve " << DELVE_VERSION << "\n";
-            return 0;
         case delve::CommandLine::Mode::help:
-            std::cout << delve::UsageText();
-            return 0;
         case delve::CommandLine::Mode::headless:
             return delve::RunHeadless(*cl, config, std::cout, std::cerr);
         case delve::CommandLine::Mode::screenshot:
@@ -41,6 +49,10 @@ int main(int argc, char** argv) {
     delve::sdl::FrontEndHooks hooks;
     hooks.registerScenes = [&config](engine::SceneManager& scenes) {
         delve::RegisterScenes(scenes, config);
+    };
+    // Leaving the game saves first, as leaving for the title does.
+    hooks.onLeave = [](engine::Engine&) {
+        if (delve::GameMgr* game = delve::GameMgr::Inst()) game->OnApplicationQuit();
     };
     if (cl->mode == delve::CommandLine::Mode::screenshot)
         return delve::sdl::RunScreenshot(*cl, config, hooks);

@@ -25,7 +25,7 @@ bool isScene(const std::string& s) {
 
 std::string UsageText() {
     return "usage: delve [--data-dir DIR] [--lang ja|en|zhcn|zhtw|ko] [--legacy-save]\n"
-           "       delve --headless --seconds N [--seed S] [--speed K] [--report]\n"
+           "       delve --headless --seconds N [--seed S] [--speed K] [--report] [--autoplay]\n"
            "       delve --screenshot PATH --scene title|main|howto [--frames N]\n"
            "       delve --version\n";
 }
@@ -55,6 +55,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             headless = true;
         } else if (opt == "--report") {
             cl.report = true;
+        } else if (opt == "--autoplay") {
+            cl.autoplay = true;
         } else if (opt == "--legacy-save") {
             cl.legacySave = true;
         } else if (opt == "--data-dir") {
@@ -130,8 +132,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
         cl.mode = CommandLine::Mode::screenshot;
-    } else if (secondsGiven || cl.report || cl.seedGiven) {
-        error = "--seconds, --seed and --report belong to --headless";
+    } else if (secondsGiven || cl.report || cl.seedGiven || cl.autoplay) {
+        error = "--seconds, --seed, --report and --autoplay belong to --headless";
         return std::nullopt;
     }
     return cl;

@@ -20,6 +20,8 @@ struct CommandLine {
     bool seedGiven = false;
     float speed = 1.0f;
     bool report = false;
+    // Let a small scripted player manage items, gear, the store and crafting.
+    bool autoplay = false;
     std::string screenshotPath;
     std::string scene = "title";
     int frames = 3;

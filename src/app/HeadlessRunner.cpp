@@ -9,10 +9,11 @@
 #include "app/Scenes.hpp"
 #include "core/GameMgr.hpp"
 #include "engine/Engine.hpp"
+#include "items/AutoPlayer.hpp"
 
 namespace delve {
 
-int RunHeadless(const CommandLine& cl, const GameConfig& baseConfig, std::ostream& out,
+int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& out,
                 std::ostream& err) {
     const auto dataDir = UserDataDir(cl.dataDir);
     std::error_code ec;
@@ -21,8 +22,6 @@ int RunHeadless(const CommandLine& cl, const GameConfig& baseConfig, std::ostrea
         err << "delve: cannot use data folder " << dataDir << ": " << ec.message() << "\n";
         return 2;
     }
-    GameConfig config = baseConfig;
-    if (!LoadGameData(config, dataDir, err)) return 1;
 
     const auto wallStart = std::chrono::steady_clock::now();
     engine::Engine engine(
@@ -33,6 +32,8 @@ int RunHeadless(const CommandLine& cl, const GameConfig& baseConfig, std::ostrea
     RegisterScenes(engine.scenes(), config);
     engine.scenes().LoadScene("main");
     engine.time().timeScale = cl.speed;
+    if (cl.autoplay)
+        engine.scenes().active()->CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
 
     // Game time per frame is the frame times the speed, so N game seconds take N·30/K frames.
     const auto frames = static_cast<std::int64_t>(

@@ -226,6 +226,10 @@ void GameMgr::OnLoad(bool hasSaveData) {
     HeroMgr* hero = HeroMgr::Inst();
     if (hero != nullptr && hero->hero) hero->hero->InitHeroController();
     if (!hasSaveData) {
+        // A new game starts with music and sound on and records it, so the first save does
+        // not store both switches off.
+        if (bgmPlayer* bgm = bgmPlayer::instance.get()) bgm->setBgmFlag(true);
+        if (soundPlayer* sound = soundPlayer::instance.get()) sound->setSoundFlg(true);
         if (hero != nullptr) hero->InitHeroStatus();
         stoneNum = INIT_STONE_NUM;
         setStone(stoneNum);

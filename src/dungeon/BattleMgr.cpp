@@ -214,6 +214,7 @@ void BattleMgr::damageAllEnemies(int atkh) {
     const int dmg = SaturateInt(std::int64_t{atkh} * CurrentFloor());
     const HeroMgr* mgr = HeroMgr::Inst();
     const bool multi = mgr != nullptr && mgr->HasAcc(AccType::multiHitItem);
+    // By index: a blow may kill, and what a kill sets off must not invalidate the walk.
     for (std::size_t i = 0; i < enemyPool->allObj.size(); ++i) {
         EnemyCtrl* enemy = enemyPool->allObj[i].get();
         if (enemy == nullptr || !enemy->gameObject().activeSelf()) continue;

@@ -8,6 +8,7 @@
 #include "core/GameMgr.hpp"
 #include "dungeon/EnemyCtrl.hpp"
 #include "engine/Engine.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
@@ -43,6 +44,12 @@ void damageItemFx::Update() {
         }
         if (fadeTime_ >= lifetime) scene().Destroy(gameObject());
     }
+}
+
+void damageItemFx::OnTriggerEnter2D(engine::Collider2D& other) {
+    engine::GameObject& touched = other.gameObject();
+    if (touched.tag != "enemy") return;
+    if (EnemyCtrl* enemy = touched.GetComponent<EnemyCtrl>()) Hit(*enemy);
 }
 
 void damageItemFx::Hit(EnemyCtrl& enemy) {

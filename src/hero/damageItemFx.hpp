@@ -43,6 +43,7 @@ class damageItemFx : public engine::Component {
   protected:
     void Start() override;
     void Update() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
 
   private:
     int damageLow = 0;

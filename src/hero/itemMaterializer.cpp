@@ -7,6 +7,7 @@
 #include "core/GameMgr.hpp"
 #include "dungeon/BattleMgr.hpp"
 #include "engine/Engine.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/time/RoutineRunner.hpp"
 #include "hero/EqpMgr.hpp"
 #include "hero/HeroMgr.hpp"
@@ -14,6 +15,7 @@
 #include "hero/heroController.hpp"
 #include "items/ItemMessages.hpp"
 #include "lang/Format.hpp"
+#include "lang/SprMgr.hpp"
 #include "lang/UtilityMgr.hpp"
 #include "save/SaveMgr.hpp"
 
@@ -109,8 +111,7 @@ engine::Vec3 itemMaterializer::heroPosition() const {
 }
 
 engine::GameObject* itemMaterializer::launch(const engine::Prefab& templ, engine::Vec3 offset,
-                                             const std::string& /*fx*/, int atkl, int atkh,
-                                             int kind) {
+                                             const std::string& fx, int atkl, int atkh, int kind) {
     if (!templ.valid()) {
         engine().log().Error("[itemMaterializer] No template for kind " + std::to_string(kind));
         return nullptr;
@@ -118,6 +119,12 @@ engine::GameObject* itemMaterializer::launch(const engine::Prefab& templ, engine
     engine::GameObject& obj = templ.Instantiate(scene());
     obj.transform().localRotation = 0.0f;
     obj.transform().setPosition(heroPosition() + offset);
+    if (!fx.empty()) {
+        auto* look = obj.GetComponentInChildren<engine::SpriteRenderer>(true);
+        if (const SprMgr* sprites = SprMgr::Inst(); look != nullptr && sprites != nullptr) {
+            look->sprite = sprites->GetFxSpr(fx);
+        }
+    }
     if (kind >= 0) {
         if (auto* projectile = obj.GetComponent<damageItemFx>()) {
             projectile->setDamage(atkl, atkh, kind);

@@ -14,6 +14,7 @@
 #include "items/ItemSort.hpp"
 #include "items/LocalTime.hpp"
 #include "lang/EnumUtil.hpp"
+#include "lang/SprMgr.hpp"
 
 namespace delve {
 
@@ -153,7 +154,10 @@ void ItemMgr::addItemWithLog(int id) {
     } else if (rec->num >= 2) {
         notice += " x " + std::to_string(count);
     }
-    if (BattleMgr* battle = BattleMgr::Inst()) battle->showNotif(nullptr, notice);
+    if (BattleMgr* battle = BattleMgr::Inst()) {
+        const SprMgr* sprites = SprMgr::Inst();
+        battle->showNotif(sprites != nullptr ? &sprites->GetIconSpr(rec->img) : nullptr, notice);
+    }
     addItem(id, count, level);
 }
 

@@ -98,10 +98,19 @@ INSTANTIATE_TEST_SUITE_P(Targets, KinematicWalk,
                                                          {"ground", "walker"}}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(PhysicsTest, TriggerReportsEachEntryOnceAlsoAfterPoolReuse) {
+// A pooled shot meeting the kinematic hero: a lone trigger (an enemy's projectile) or a
+// solid dynamic body without gravity (a pickup).
+class PooledEntry : public PhysicsTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    static const Names& heard(const Recorder& r) { return GetParam() ? r.triggers : r.collisions; }
+};
+
+TEST_P(PooledEntry, IsReportedOncePerEntryAlsoAfterPoolReuse) {
+    const bool trigger = GetParam();
     GameObject& hero = box("hero", {0.0f, 0.0f}, {1.0f, 1.0f}, false, RigidbodyType2D::Kinematic);
-    engine::Prefab shot("shot", [](GameObject& o) {
-        o.AddComponent<BoxCollider2D>(Vec2{0.3f, 0.3f}).setTrigger(true);
+    engine::Prefab shot("shot", [trigger](GameObject& o) {
+        o.AddComponent<BoxCollider2D>(Vec2{0.3f, 0.3f}).setTrigger(trigger);
+        if (!trigger) o.AddComponent<engine::Rigidbody2D>().setGravityScale(0.0f);
         o.AddComponent<Recorder>();
     });
     delve::Pool<Recorder> pool(nullptr, shot);
@@ -109,9 +118,9 @@ TEST_F(PhysicsTest, TriggerReportsEachEntryOnceAlsoAfterPoolReuse) {
     Recorder* first = pool.Get();
     first->transform().localPosition = Vec3(0.2f, 0.0f);
     step(10);
-    EXPECT_EQ(first->triggers, Names{"hero"});
-    EXPECT_EQ(rec(hero).triggers, Names{"shot"});
-    EXPECT_TRUE(rec(hero).collisions.empty());
+    EXPECT_EQ(heard(*first), Names{"hero"});
+    EXPECT_EQ(heard(rec(hero)), Names{"shot"});
+    EXPECT_EQ(first->triggers.size() + first->collisions.size(), 1U);
 
     // Back to the pool while overlapping, out again at once and placed far away: the old
     // overlap must not come back as a contact.
@@ -120,38 +129,52 @@ TEST_F(PhysicsTest, TriggerReportsEachEntryOnceAlsoAfterPoolReuse) {
     ASSERT_EQ(again, first);
     again->transform().localPosition = Vec3(5.0f, 0.0f);
     step(5);
-    EXPECT_EQ(again->triggers, Names{"hero"});
-    EXPECT_EQ(rec(hero).triggers, Names{"shot"});
+    EXPECT_EQ(heard(*again), Names{"hero"});
+    EXPECT_EQ(heard(rec(hero)), Names{"shot"});
 
-    // Flying back into the hero is a fresh entry.
+    // Coming back into the hero is a fresh entry.
     again->transform().localPosition = Vec3(0.3f, 0.0f);
     step(5);
-    EXPECT_EQ(again->triggers, (Names{"hero", "hero"}));
-    EXPECT_EQ(rec(hero).triggers, (Names{"shot", "shot"}));
+    EXPECT_EQ(heard(*again), (Names{"hero", "hero"}));
+    EXPECT_EQ(heard(rec(hero)), (Names{"shot", "shot"}));
 
-    // Reused at once on the very spot where it was: that too is a fresh entry.
+    // Reused at once, still overlapping: that too is a fresh entry.
     pool.PushToPool(again);
     ASSERT_EQ(pool.Get(), again);
+    again->transform().localPosition = Vec3(0.3f, 0.0f);
     step(3);
-    EXPECT_EQ(rec(hero).triggers, (Names{"shot", "shot", "shot"}));
+    EXPECT_EQ(heard(rec(hero)), (Names{"shot", "shot", "shot"}));
 }
 
-TEST_F(PhysicsTest, TriggerChildFollowsItsMovingParentAndMeetsLoneColliders) {
-    // The swing effect: a trigger without a body under the walking hero; the enemy has
-    // no body either.
+INSTANTIATE_TEST_SUITE_P(Shots, PooledEntry, ::testing::Values(true, false),
+                         [](const auto& p) { return p.param ? "Trigger" : "Solid"; });
+
+// The swing effect: a trigger under the walking hero, without a body of its own or on a
+// kinematic one; the enemy is a lone collider.
+class ChildTrigger : public PhysicsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ChildTrigger, FollowsItsMovingParentAndStaysPutOnIt) {
     GameObject& hero = scene().CreateObject("hero");
-    GameObject& swing = box("swing", {0.5f, 0.0f}, {0.4f, 0.4f}, true);
+    hero.transform().localPosition = Vec3(-2.8f, 0.0f);
+    std::optional<RigidbodyType2D> body;
+    if (GetParam()) body = RigidbodyType2D::Kinematic;
+    GameObject& swing = box("swing", {0.0f, 0.0f}, {0.4f, 0.4f}, true, body);
     swing.SetParent(&hero);
+    swing.transform().localPosition = Vec3(0.4f, 0.2f, -0.1f);
     GameObject& enemy = box("enemy", {3.0f, 0.0f}, {0.5f, 0.5f});
     step(5);
     EXPECT_TRUE(rec(enemy).triggers.empty());
-    for (int i = 0; i < 25; ++i) {
-        hero.transform().localPosition.x += 0.1f;
+    for (int i = 0; i < 180; ++i) {
+        hero.transform().localPosition.x += 1.0f / 30.0f;
         step();
     }
     EXPECT_EQ(rec(swing).triggers, Names{"enemy"});
     EXPECT_EQ(rec(enemy).triggers, Names{"swing"});
+    EXPECT_EQ(swing.transform().localPosition, Vec3(0.4f, 0.2f, -0.1f));
 }
+
+INSTANTIATE_TEST_SUITE_P(Bodies, ChildTrigger, ::testing::Values(false, true),
+                         [](const auto& p) { return p.param ? "Kinematic" : "Lone"; });
 
 TEST_F(PhysicsTest, LinecastSeesOnlyTheLayersOfItsMask) {
     GameObject& near = box("near", {1.0f, 0.0f}, {0.5f, 0.5f});
@@ -226,6 +249,26 @@ TEST_F(PhysicsTest, LinecastFindsAnObjectWhereCodePutItInTheSameFrame) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->gameObject().name, "enemy");
     EXPECT_FALSE(world().Linecast({9.0f, 0.0f}, {11.0f, 0.0f}));
+}
+
+TEST_F(PhysicsTest, ShapeFollowsTheObjectsRotationAndScale) {
+    // A flat plank at the origin; the line at height 0.8 misses it until it turns upright
+    // or grows tall.
+    struct Case {
+        float rotation;
+        Vec3 scale;
+        bool hit;
+    };
+    GameObject& plank = box("plank", {0.0f, 0.0f}, {2.0f, 0.2f});
+    for (const Case& c :
+         {Case{0.0f, Vec3::one(), false}, Case{90.0f, Vec3::one(), true},
+          Case{0.0f, Vec3(1.0f, 9.0f, 1.0f), true}, Case{0.0f, Vec3(1.0f, 1.0f, 1.0f), false}}) {
+        SCOPED_TRACE(c.rotation);
+        SCOPED_TRACE(c.scale.y);
+        plank.transform().localRotation = c.rotation;
+        plank.transform().localScale = c.scale;
+        EXPECT_EQ(world().Linecast({-2.0f, 0.8f}, {2.0f, 0.8f}).has_value(), c.hit);
+    }
 }
 
 // Two ways to take a body out of the simulation and put it back.

@@ -48,14 +48,14 @@ inline constexpr int Slime = 1;     // enemy id
 
 namespace fixture_detail {
 
-struct ItemSpec {
+struct ItemKey {
     int id;
     std::string type;
     std::string name;
     std::string sort;
 };
 
-inline ItemDBData base(const ItemSpec& s) {
+inline ItemDBData base(const ItemKey& s) {
     ItemDBData d;
     d.key = "item" + std::to_string(s.id);
     d.index = s.id;
@@ -70,7 +70,7 @@ inline ItemDBData base(const ItemSpec& s) {
     return d;
 }
 
-inline ItemDBData usable(const ItemSpec& s, int countable, int num) {
+inline ItemDBData usable(const ItemKey& s, int countable, int num) {
     ItemDBData d = base(s);
     d.menu = 1;
     d.countable = countable;
@@ -79,7 +79,7 @@ inline ItemDBData usable(const ItemSpec& s, int countable, int num) {
     return d;
 }
 
-inline ItemDBData gear(const ItemSpec& s, int lmt, int evo, int foundUpTo) {
+inline ItemDBData gear(const ItemKey& s, int lmt, int evo, int foundUpTo) {
     ItemDBData d = base(s);
     d.menu = 2;
     d.lv = 0;
@@ -215,7 +215,8 @@ inline std::vector<EnemyDBData> enemies() {
     slime.index = fx::Slime;
     slime.image = "slime_1";
     // Lv, Hp, Exp, Coin, Pow, Atk, Def, dropItem: tough enough to survive every test hit.
-    slime.stats = {1, 100000000, 1, 1, 1, 1, 0, -1};
+    // Some defence, so a normal hit is reduced and a test can tell it from true damage.
+    slime.stats = {1, 100000000, 1, 1, 1, 1, 1, -1};
     slime.rate = {0.0f, 0.0f};
     slime.name = {"Slime-ja", "Slime", "Slime", "Slime", "Slime"};
     return {slime};

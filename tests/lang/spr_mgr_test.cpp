@@ -6,15 +6,27 @@
 
 namespace {
 
+engine::Sprite named(const char* name) {
+    engine::Sprite s;
+    s.name = name;
+    return s;
+}
+
+engine::AnimationClip clip(const char* name) {
+    engine::AnimationClip c;
+    c.name = name;
+    return c;
+}
+
 class SprMgrTest : public delve::testing::EngineFixture {
   protected:
     SprMgrTest() {
         engine::SpriteLibrary art;
-        art.Add("icons", engine::Sprite{.name = "sword_1"});
-        art.Add("fx", engine::Sprite{.name = "wandFireFx"});
-        art.Add("ui", engine::Sprite{.name = "empty_slot"});
-        art.AddClip(engine::AnimationClip{.name = "bat_1"});
-        art.AddClip(engine::AnimationClip{.name = "slime_1"});
+        art.Add("icons", named("sword_1"));
+        art.Add("fx", named("wandFireFx"));
+        art.Add("ui", named("empty_slot"));
+        art.AddClip(clip("bat_1"));
+        art.AddClip(clip("slime_1"));
         mgr = &scene().CreateObject("SprMgr").AddComponent<delve::SprMgr>();
         mgr->Fill(art);
     }
@@ -32,7 +44,7 @@ TEST_F(SprMgrTest, NamesFindTheirPicturesAndUnknownNamesFallBack) {
 }
 
 TEST_F(SprMgrTest, IndexOutsideTheListLogsAndShowsTheEmptySprite) {
-    const std::vector<engine::Sprite> two{{.name = "a"}, {.name = "b"}};
+    const std::vector<engine::Sprite> two{named("a"), named("b")};
     EXPECT_EQ(mgr->tGetSpr(two, 1).name, "b");
     EXPECT_EQ(mgr->tGetSpr(two, 2).name, "empty_slot");
     EXPECT_EQ(mgr->tGetSpr(two, -1).name, "empty_slot");

@@ -8,14 +8,18 @@ class Transform;
 class Rigidbody2D;
 
 // What a Box2D body knows of the object it stands for: the transform it mirrors and the
-// pose last exchanged with it, so a move made by code can be told from the body's own.
+// pose of both at their last exchange, so a move made by code can be told from one made
+// by the simulation.
 struct BodyLink {
     Transform* transform = nullptr;
     // The owning rigidbody, or nullptr for the static body of a lone collider.
     Rigidbody2D* rigidbody = nullptr;
+    // The transform's world pose; degrees, as the transform keeps them.
     Vec2 syncedPosition;
-    // Degrees, as the transform keeps them.
     float syncedRotation = 0.0f;
+    // The body's pose; radians, as Box2D keeps them.
+    Vec2 bodyPosition;
+    float bodyAngle = 0.0f;
 };
 
 }  // namespace engine

@@ -40,17 +40,30 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 bool Collider2D::inWorld() const {
-    return fixture_ != nullptr && fixture_->GetBody()->IsEnabled();
+    return wanted_ && fixture_ != nullptr && fixture_->GetBody()->IsEnabled();
 }
 
 void Collider2D::OnEnable() {
     wanted_ = true;
-    attach();
+    if (fixture_ == nullptr) {
+        attach();
+    } else if (ownBody_ != nullptr) {
+        placeAtObject(*ownBody_, ownLink_);
+        ownBody_->SetEnabled(true);
+    }
 }
 
 void Collider2D::OnDisable() {
     wanted_ = false;
-    detach();
+    if (gameObject().activeInHierarchy()) {
+        // Only this component was switched off: the shape goes.
+        detach();
+        return;
+    }
+    // The object went inactive (a pooled object going back, say): the shape stays on
+    // its body, which leaves the world until the object is back.
+    leaveWorld();
+    if (ownBody_ != nullptr) ownBody_->SetEnabled(false);
 }
 
 void Collider2D::OnDestroy() {
@@ -73,22 +86,20 @@ void Collider2D::attach() {
     world_ = &scene().system<PhysicsWorld>();
     PhysicsWorld::Impl& impl = world_->impl();
     if (id_ == 0) id_ = impl.nextColliderId++;
-    layer_ = gameObject().layer;
+    layer_ = LayerMatrix::index(gameObject().layer);
     const Vec3 scale = transform().lossyScale();
     scale_ = {scale.x, scale.y};
 
     Rigidbody2D* rb = attachedRigidbody();
     b2Body* body = rb != nullptr ? rb->ensureBody() : nullptr;
     if (body == nullptr) {
-        const Vec2 position = transform().position().xy();
-        const float rotation = transform().rotation();
-        ownLink_ = {&transform(), nullptr, position, rotation};
+        ownLink_ = BodyLink{};
+        ownLink_.transform = &transform();
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position = toB2(position);
-        def.angle = toRadians(rotation);
         def.userData.pointer = reinterpret_cast<std::uintptr_t>(&ownLink_);  // NOLINT
         ownBody_ = impl.world.CreateBody(&def);
+        placeAtObject(*ownBody_, ownLink_);
         body = ownBody_;
         rb = nullptr;
     }
@@ -123,8 +134,8 @@ void Collider2D::dropFixture() {
 
 void Collider2D::followObject() {
     if (fixture_ == nullptr) return;
-    if (gameObject().layer != layer_) {
-        layer_ = gameObject().layer;
+    if (const int layer = LayerMatrix::index(gameObject().layer); layer != layer_) {
+        layer_ = layer;
         fixture_->Refilter();
     }
     const Vec3 scale = transform().lossyScale();

@@ -55,7 +55,6 @@ class Collider2D : public Component {
   private:
     friend class PhysicsWorld;
     friend class Rigidbody2D;
-    friend class ContactDispatch;
     friend struct ColliderAccess;
 
     // Creates the fixture on the rigidbody's body or on a static body of its own.
@@ -71,13 +70,18 @@ class Collider2D : public Component {
 
     bool isTrigger_ = false;
     Vec2 offset_;
+    // Enabled on an active object: the shape belongs in the world.
     bool wanted_ = false;
     b2Fixture* fixture_ = nullptr;
+    // The static body of a collider without a rigidbody.
     b2Body* ownBody_ = nullptr;
     BodyLink ownLink_;
     PhysicsWorld* world_ = nullptr;
+    // Names this collider in the world's pair records; stable across reuse.
     std::uint32_t id_ = 0;
+    // Counts the stays in the world.
     std::uint32_t generation_ = 0;
+    // The layer and world scale the shape was last built for.
     int layer_ = 0;
     Vec2 scale_{1.0f, 1.0f};
 };

@@ -39,6 +39,15 @@ inline Collider2D* colliderOf(b2Fixture& fixture) {
     return reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);  // NOLINT
 }
 
+// Puts `body` where its object now stands and remembers both poses.
+inline void placeAtObject(b2Body& body, BodyLink& link) {
+    link.syncedPosition = link.transform->position().xy();
+    link.syncedRotation = link.transform->rotation();
+    body.SetTransform(toB2(link.syncedPosition), toRadians(link.syncedRotation));
+    link.bodyPosition = fromB2(body.GetPosition());
+    link.bodyAngle = body.GetAngle();
+}
+
 // The collider state the world's machinery reads.
 struct ColliderAccess {
     static std::uint32_t id(const Collider2D& c) { return c.id_; }
@@ -60,7 +69,7 @@ class LayerMatrix {
         partners_[index(a)] = on ? (partners_[index(a)] | bitB) : (partners_[index(a)] & ~bitB);
         partners_[index(b)] = on ? (partners_[index(b)] | bitA) : (partners_[index(b)] & ~bitA);
     }
-    // Layers outside 0..31 count as layer 0.
+    // Layers outside 0..31 count as layer 0, for contacts and casts alike.
     static int index(int layer) { return (layer >= 0 && layer < kLayerCount) ? layer : 0; }
 
   private:

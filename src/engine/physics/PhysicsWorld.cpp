@@ -98,10 +98,8 @@ void PhysicsWorld::SyncTransforms() {
         const float rotation = link.transform->rotation();
         const bool moved = !(position == link.syncedPosition) || rotation != link.syncedRotation;
         if (!moved && !reshaped) continue;
-        // SetTransform also refreshes the shapes' bounds after a reshape.
-        body->SetTransform(toB2(position), toRadians(rotation));
-        link.syncedPosition = position;
-        link.syncedRotation = rotation;
+        // Setting the pose also refreshes the shapes' bounds after a reshape.
+        placeAtObject(*body, link);
         if (body->GetType() == b2_staticBody) {
             wakeAround(world, *body);
         } else {
@@ -154,16 +152,20 @@ void PhysicsWorld::writeBack() {
         if (!body->IsEnabled() || !body->IsAwake() || body->GetType() == b2_staticBody) continue;
         BodyLink& link = *linkOf(*body);
         if (link.rigidbody == nullptr) continue;
+        const Vec2 p = fromB2(body->GetPosition());
+        const float angle = body->GetAngle();
+        // A body only code moves stays where code put it, to the last bit.
+        if (p == link.bodyPosition && angle == link.bodyAngle) continue;
         Transform& t = *link.transform;
-        const b2Vec2 p = body->GetPosition();
         t.setPosition(Vec3(p.x, p.y, t.position().z));
         if (!link.rigidbody->freezeRotation_) {
             const Transform* parent = t.parent();
-            t.localRotation =
-                toDegrees(body->GetAngle()) - (parent != nullptr ? parent->rotation() : 0.0f);
+            t.localRotation = toDegrees(angle) - (parent != nullptr ? parent->rotation() : 0.0f);
         }
         link.syncedPosition = t.position().xy();
         link.syncedRotation = t.rotation();
+        link.bodyPosition = p;
+        link.bodyAngle = angle;
     }
 }
 

@@ -72,12 +72,12 @@ class PhysicsWorld : public SceneSystem {
 
     void PreUpdate() override;
 
-    // Box2D state, shared with the bodies and colliders of this folder.
-    struct Impl;
-
   private:
     friend class Rigidbody2D;
     friend class Collider2D;
+
+    // Box2D state, shared with the bodies and colliders.
+    struct Impl;
 
     [[nodiscard]] Impl& impl() { return *impl_; }
     void writeBack();

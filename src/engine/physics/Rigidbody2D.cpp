@@ -58,7 +58,8 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
-    if (type_ == RigidbodyType2D::Static) return;
+    // Box2D would still turn a body of fixed rotation that is given a spin.
+    if (type_ == RigidbodyType2D::Static || freezeRotation_) return;
     angularVelocity_ = degreesPerSecond;
     if (body_ != nullptr) body_->SetAngularVelocity(toRadians(degreesPerSecond));
 }
@@ -78,6 +79,7 @@ void Rigidbody2D::setMass(float mass) {
 
 void Rigidbody2D::setFreezeRotation(bool freeze) {
     freezeRotation_ = freeze;
+    if (freeze) angularVelocity_ = 0.0f;
     if (body_ == nullptr) return;
     // Box2D works the mass out again from the shapes here; put ours back.
     body_->SetFixedRotation(freeze);
@@ -116,10 +118,9 @@ void Rigidbody2D::OnEnable() {
     if (ensureBody() == nullptr) return;
     // Colliders that woke before this component made bodies of their own; bring them over.
     for (Collider2D* c : gameObject().GetComponents<Collider2D>()) {
-        if (c->ownBody_ != nullptr) {
-            c->detach();
-            c->attach();
-        }
+        if (c->ownBody_ == nullptr) continue;
+        c->detach();
+        if (c->wanted_) c->attach();
     }
     applyPresence();
 }
@@ -147,13 +148,11 @@ b2Body* Rigidbody2D::ensureBody() {
     if (body_ != nullptr) return body_;
     if (leaving_ || isDestroyed()) return nullptr;
     world_ = &scene().system<PhysicsWorld>();
-    const Vec2 position = transform().position().xy();
-    const float rotation = transform().rotation();
-    link_ = {&transform(), this, position, rotation};
+    link_ = BodyLink{};
+    link_.transform = &transform();
+    link_.rigidbody = this;
     b2BodyDef def;
     def.type = toB2(type_);
-    def.position = toB2(position);
-    def.angle = toRadians(rotation);
     def.enabled = false;
     def.gravityScale = gravityScale_;
     def.fixedRotation = freezeRotation_;
@@ -161,6 +160,7 @@ b2Body* Rigidbody2D::ensureBody() {
     def.angularVelocity = toRadians(angularVelocity_);
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&link_);  // NOLINT
     body_ = world_->impl().world.CreateBody(&def);
+    placeAtObject(*body_, link_);
     refreshMass();
     return body_;
 }
@@ -170,7 +170,7 @@ void Rigidbody2D::applyPresence() {
     const bool wanted = running_ && simulated_;
     if (wanted == body_->IsEnabled()) return;
     if (wanted) {
-        placeAtTransform();
+        placeAtObject(*body_, link_);
         body_->SetEnabled(true);
         body_->SetAwake(true);
         return;
@@ -178,14 +178,6 @@ void Rigidbody2D::applyPresence() {
     for (b2Fixture* f = body_->GetFixtureList(); f != nullptr; f = f->GetNext())
         colliderOf(*f)->leaveWorld();
     body_->SetEnabled(false);
-}
-
-void Rigidbody2D::placeAtTransform() {
-    const Vec2 position = transform().position().xy();
-    const float rotation = transform().rotation();
-    body_->SetTransform(toB2(position), toRadians(rotation));
-    link_.syncedPosition = position;
-    link_.syncedRotation = rotation;
 }
 
 void Rigidbody2D::refreshMass() {

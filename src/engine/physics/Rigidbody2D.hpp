@@ -77,7 +77,6 @@ class Rigidbody2D : public Component {
     b2Body* ensureBody();
     // Switches the body on or off to match the component and `simulated`.
     void applyPresence();
-    void placeAtTransform();
     // Mass from `mass_`, spread like the colliders' shapes.
     void refreshMass();
     // Drops the body; colliders still running move to bodies of their own unless the

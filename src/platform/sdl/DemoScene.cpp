@@ -108,7 +108,11 @@ void BuildUi(engine::Scene& scene, const engine::SpriteLibrary& sprites) {
     column.spacing = 6;
     column.childControlWidth = column.childControlHeight = true;
     column.childForceExpandHeight = false;
-    MenuButton(scene, panel.gameObject(), "startBtn", "Start / スタート", sprites);
+    engine::Button& start =
+        MenuButton(scene, panel.gameObject(), "startBtn", "Start / スタート", sprites);
+    start.onClick.AddListener([&scene] {
+        if (scene.engine().scenes().HasScene("main")) scene.engine().scenes().LoadScene("main");
+    });
     MenuButton(scene, panel.gameObject(), "howToBtn", "How to play / 遊び方", sprites);
     engine::Button& quit = MenuButton(scene, panel.gameObject(), "quitBtn", "Quit", sprites);
     quit.onClick.AddListener([&scene] { scene.engine().RequestQuit(); });

@@ -9,7 +9,9 @@ namespace delve::sdl {
 
 GameHost::GameHost(const std::filesystem::path& dataDir, const GameConfig& config,
                    const FrontEndHooks& hooks, std::unique_ptr<engine::IMixer> mixer)
-    : sprites_(engine::SpriteLibrary::Load(config.contentDir / "art")),
+    : sprites_(config.sprites ? config.sprites
+                              : std::make_shared<const engine::SpriteLibrary>(
+                                    engine::SpriteLibrary::Load(config.contentDir / "art"))),
       sounds_(engine::AudioLibrary::Load(config.contentDir / "sound")) {
     engine::Services services;
     services.log->setSink([](const engine::Log::Line& line) { std::cerr << line.text << "\n"; });
@@ -23,11 +25,11 @@ GameHost::GameHost(const std::filesystem::path& dataDir, const GameConfig& confi
     engine_ = std::make_unique<engine::Engine>(std::move(services));
     language_ = LanguageCode(config.forcedLang, platform_->preferredLanguages());
 
-    if (sprites_.empty())
+    if (sprites_->empty())
         engine_->log().Info("[SdlRenderer] no art under " + (config.contentDir / "art").string() +
                             ": sprites are drawn as rectangles");
     if (hooks.registerScenes) hooks.registerScenes(engine_->scenes());
-    RegisterDemoScene(engine_->scenes(), sprites_, sounds_);
+    RegisterDemoScene(engine_->scenes(), *sprites_, sounds_);
 }
 
 }  // namespace delve::sdl

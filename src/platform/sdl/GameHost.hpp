@@ -23,12 +23,12 @@ class GameHost {
 
     [[nodiscard]] engine::Engine& engine() { return *engine_; }
     [[nodiscard]] SdlPlatform& platform() { return *platform_; }
-    [[nodiscard]] const engine::SpriteLibrary& sprites() const { return sprites_; }
+    [[nodiscard]] const engine::SpriteLibrary& sprites() const { return *sprites_; }
     // The language texts are drawn in.
     [[nodiscard]] const std::string& language() const { return language_; }
 
   private:
-    engine::SpriteLibrary sprites_;
+    std::shared_ptr<const engine::SpriteLibrary> sprites_;
     engine::AudioLibrary sounds_;
     SdlPlatform* platform_ = nullptr;
     std::unique_ptr<engine::Engine> engine_;

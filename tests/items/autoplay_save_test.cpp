@@ -104,6 +104,7 @@ TEST_P(ScriptedPlayer, EquipsDrinksEatsBuysCraftsAndKeepsItAllAcrossAReload) {
         hero.dataHero.heroHp = 10;
         hero.dataHero.heroStomach = 20;
         auto& player = session.scene().CreateObject("auto player").AddComponent<AutoPlayer>();
+        player.restockBelow = 10;  // more potions than any find brings
         session.step(30 * 10);
 
         EXPECT_GE(player.equips, 3);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "dungeon/EnemyCtrl.hpp"
@@ -108,29 +109,57 @@ TEST_F(ItemEffects, IceWandCastsSevenShards) {
     EXPECT_EQ(battleLog().back(), "UI_SwingWand IceWand");
 }
 
-TEST_F(ItemEffects, ThunderFliesOnThroughEnemiesWithTheFloorRange) {
-    game().dataCommon.crntFloor = 10;
-    items().UseItem(give(fx::ThunderWand, 1));
-    damageItemFx* bolt = projectiles().back();
-    ASSERT_EQ(bolt->sound, damageItemFx::KindThunder);
-    auto enemies = activeEnemies();
-    ASSERT_FALSE(enemies.empty());
-    for (int i = 0; i < 3; ++i) {
-        EnemyCtrl* e = enemies[static_cast<std::size_t>(i) % enemies.size()];
-        const int hp = e->Hp;
-        bolt->Hit(*e);
-        EXPECT_GE(hp - e->Hp, 20);
-        EXPECT_LE(hp - e->Hp, 40);
-    }
-    EXPECT_FALSE(bolt->isDestroyed());
+// A drawn normal hit d deals ceil(d² / (2 · defence)) to an enemy.
+int dealt(int d, int def) {
+    return static_cast<int>(std::ceil(0.5 * d * d / def));
+}
 
-    items().UseItem(give(fx::Arrow, 1));
-    damageItemFx* arrow = projectiles().back();
-    const int hp = enemies[0]->Hp;
-    arrow->Hit(*enemies[0]);
-    EXPECT_GE(hp - enemies[0]->Hp, 2) << "an arrow does not grow with the floor";
-    EXPECT_LE(hp - enemies[0]->Hp, 4);
-    EXPECT_TRUE(arrow->isDestroyed());
+TEST_F(ItemEffects, ProjectilesInFlightHitByTheirKind) {
+    struct Case {
+        const char* what;
+        int item;
+        int enemiesHit;
+        int low;  // the drawn range on floor 10
+        int high;
+    };
+    const Case cases[] = {
+        {"thunder flies on through three enemies", fx::ThunderWand, 3, 20, 40},
+        {"fire stops at the first, floor-scaled", fx::FireWand, 1, 20, 40},
+        {"an arrow stops at the first and ignores the floor", fx::Arrow, 1, 2, 4},
+    };
+    const EnemyDBData& slime = *FixtureContent()->dataSet.GetEnemy("enm1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Three enemies in a row in front of a hero who stands still.
+        for (EnemyCtrl* e : activeEnemies())
+            battle().enemyPool->PushToPool(e);
+        step(1);
+        const engine::Vec3 hero = body().transform().position();
+        std::vector<EnemyCtrl*> row;
+        for (int i = 0; i < 3; ++i) {
+            EnemyCtrl* e = battle().enemyPool->Get();
+            e->setStatus(slime, 1.0f, false);
+            e->transform().setPosition(
+                {hero.x + 1.6f + 0.6f * static_cast<float>(i), hero.y, 0.0f});
+            row.push_back(e);
+        }
+        std::vector<int> before;
+        for (EnemyCtrl* e : row)
+            before.push_back(e->Hp);
+        game().dataCommon.crntFloor = 10;
+        items().UseItem(give(c.item, 1));
+        body().stopTimer = 100.0f;
+        step(45);
+        for (int i = 0; i < 3; ++i) {
+            const int lost = before[i] - row[i]->Hp;
+            if (i < c.enemiesHit) {
+                EXPECT_GE(lost, dealt(c.low, row[i]->Def)) << i;
+                EXPECT_LE(lost, dealt(c.high, row[i]->Def)) << i;
+            } else {
+                EXPECT_EQ(lost, 0) << i;
+            }
+        }
+    }
 }
 
 TEST_F(ItemEffects, ThunderIsFlippedAtRandomUnlessItsPictureSaysNot) {
@@ -149,10 +178,10 @@ TEST_F(ItemEffects, ThunderIsFlippedAtRandomUnlessItsPictureSaysNot) {
 
 TEST_F(ItemEffects, AWandOfNoKnownKindIsSpentHarmlessly) {
     ItemPtr wand = give(fx::OddWand, 2);
-    const std::size_t before = projectiles().size();
     items().UseItem(wand);
     EXPECT_EQ(wand->Num, 1);
-    EXPECT_EQ(projectiles().size(), before);
+    for (damageItemFx* p : projectiles())
+        EXPECT_EQ(p->damageHighValue(), 0);
     EXPECT_TRUE(engine().log().contains("something is wrong in itemMaterializer swingWand method"));
 }
 

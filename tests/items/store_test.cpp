@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/data/Content.hpp"
 #include "items/ItemWorld.hpp"
+#include "support/MainSceneFixture.hpp"
 
 namespace delve::testing {
 namespace {
-
-std::shared_ptr<const Content> ShippedContent() {
-    static const auto content = std::make_shared<const Content>(LoadContent(DELVE_SOURCE_DATA_DIR));
-    return content;
-}
 
 class StoreStock : public ItemWorld {
   protected:
@@ -33,8 +28,9 @@ TEST_F(StoreStock, FollowsTheStoreLevelOfTheFloor) {
         int level;
         std::size_t entries;
     };
-    for (const Case c : {Case{1, 1, 19}, Case{100, 1, 19}, Case{101, 2, 19}, Case{301, 4, 13},
-                         Case{901, 10, 13}, Case{5000, 10, 13}, Case{250, 3, 19}}) {
+    // The new game already stocked level 1, so the table starts elsewhere.
+    for (const Case c : {Case{301, 4, 13}, Case{100, 1, 19}, Case{101, 2, 19}, Case{901, 10, 13},
+                         Case{5000, 10, 13}, Case{250, 3, 19}, Case{1, 1, 19}}) {
         SCOPED_TRACE(c.floor);
         goTo(c.floor);
         EXPECT_EQ(store().crntLevel(), c.level);

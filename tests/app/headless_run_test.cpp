@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+};
+
+RunResult delve(const std::string& args) {
+    RunResult run;
+    const std::string command = std::string(DELVE_BINARY) + " " + args + " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return run;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get())) {
+        run.out.append(buffer, n);
+    }
+    const int status = pclose(pipe.release());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class HeadlessRunTest : public ::testing::Test {
+  protected:
+    HeadlessRunTest() {
+        std::random_device rd;
+        dir = std::filesystem::temp_directory_path() / ("delve-run-" + std::to_string(rd()));
+    }
+    ~HeadlessRunTest() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+};
+
+TEST_F(HeadlessRunTest, SecondRunContinuesFromWhatTheFirstSavedOnLeaving) {
+    const std::string args = "--headless --seconds 5 --seed 3 --report --data-dir " + dir.string();
+    const RunResult first = delve(args);
+    ASSERT_EQ(first.exitCode, 0);
+    const auto a = nlohmann::json::parse(first.out);
+    for (const char* key : {"DATA_STONE", "ITEM_LIST", "DATA_HERO", "DATA_COMMON"}) {
+        EXPECT_TRUE(std::filesystem::exists(dir / "savedata" / (std::string(key) + ".kvs"))) << key;
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json"));
+    const auto b = nlohmann::json::parse(delve(args).out);
+    EXPECT_GE(b["heroExp"].get<int>(), a["heroExp"].get<int>());
+    EXPECT_GE(b["coins"].get<int>(), a["coins"].get<int>());
+}
+
+TEST_F(HeadlessRunTest, LegacySaveWritesTheTwoFilesInstead) {
+    ASSERT_EQ(delve("--headless --seconds 2 --legacy-save --data-dir " + dir.string()).exitCode, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "itemSaveData"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "otherSaveData"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "savedata"));
+}
+
+TEST_F(HeadlessRunTest, SameSeedSameReport) {
+    const auto run = [&](const std::string& sub) {
+        auto r = nlohmann::json::parse(
+            delve("--headless --seconds 60 --seed 11 --report --data-dir " + (dir / sub).string())
+                .out);
+        r.erase("wallSeconds");
+        return r;
+    };
+    EXPECT_EQ(run("a"), run("b"));
+}
+
+TEST_F(HeadlessRunTest, BadValuesExitWithTwo) {
+    EXPECT_EQ(delve("--headless --seconds soon").exitCode, 2);
+    EXPECT_EQ(delve("--frobnicate").exitCode, 2);
+}
+
+}  // namespace
