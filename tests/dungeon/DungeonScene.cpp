@@ -1,22 +1,41 @@
 #include "DungeonScene.hpp"
 
+#include <filesystem>
 #include <memory>
 
-#include "app/GameConfig.hpp"
-#include "app/Scenes.hpp"
 #include "core/GameMgr.hpp"
 #include "core/data/Content.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "ui/DmgNumCtrl.hpp"
 
 namespace delve::testing {
 
-void DungeonScene::Start(const std::filesystem::path& contentDir) {
-    GameConfig config;
-    config.contentDir = contentDir;
-    config.content = std::make_shared<const Content>(LoadContent(contentDir));
-    RegisterScenes(engine().scenes(), config);
-    engine().scenes().LoadScene("main");
-    step(1);
+namespace {
+
+// The small rule data set, read once: row k of the floor table holds normal enemy k (base
+// hit points 7) and boss 300 + k (50); status rows rise by 10 EXP a level; every drop row
+// holds items 1 to 15 in column order.
+std::shared_ptr<const Content> RuleContent() {
+    static const auto content = std::make_shared<const Content>(
+        LoadContent(std::filesystem::path(DELVE_TEST_FIXTURES) / "dungeon"));
+    return content;
+}
+
+}  // namespace
+
+void DungeonScene::Start() {
+    config.contentDir = std::filesystem::path(DELVE_TEST_FIXTURES) / "dungeon";
+    config.content = RuleContent();
+    load();
+}
+
+void DungeonScene::StartShipped() {
+    load();
+}
+
+void DungeonScene::load() {
+    StartMain();
     journal_ = scene().FindObjectOfType<RunJournal>();
     logPnl_ = battle().logPnl;
 }
@@ -29,11 +48,51 @@ std::vector<EnemyCtrl*> DungeonScene::enemies() {
     return on;
 }
 
+std::vector<boxController*> DungeonScene::chests() {
+    std::vector<boxController*> on;
+    for (const auto& b : battle().boxPool->allObj) {
+        if (b && b->gameObject().activeSelf()) on.push_back(b.get());
+    }
+    return on;
+}
+
+std::vector<std::string> DungeonScene::numbers() {
+    std::vector<std::string> shown;
+    for (const auto& n : battle().dmgNumPool->allObj) {
+        if (n && n->gameObject().activeSelf()) shown.push_back(n->numText->text);
+    }
+    return shown;
+}
+
+void DungeonScene::sweep() {
+    auto back = [](auto& pool) {
+        for (std::size_t i = 0; i < pool.allObj.size(); ++i) {
+            auto* obj = pool.allObj[i].get();
+            if (obj != nullptr && obj->gameObject().activeSelf()) pool.PushToPool(obj);
+        }
+    };
+    back(*battle().boxPool);
+    back(*battle().coinPool);
+    back(*battle().stonePool);
+    back(*battle().enemyPool);
+}
+
+void DungeonScene::standStill() {
+    sweep();
+    hero().speed = 0.0f;
+}
+
 void DungeonScene::fillFloor(int floor, int num) {
-    for (EnemyCtrl* e : enemies())
-        battle().enemyPool->PushToPool(e);
+    sweep();
     GameMgr::Inst()->dataCommon.crntFloor = floor;
     battle().spawnEnemies(num);
+}
+
+EnemyCtrl& DungeonScene::oneEnemy(int floor, float x) {
+    fillFloor(floor, 1);
+    EnemyCtrl& e = *enemies().front();
+    e.transform().setPosition(engine::Vec3(x, 0.0f, 0.5f));
+    return e;
 }
 
 void DungeonScene::wear(AccType acc, int lv) {

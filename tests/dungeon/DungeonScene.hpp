@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,9 +7,12 @@
 #include "dungeon/BattleMgr.hpp"
 #include "dungeon/EnemyCtrl.hpp"
 #include "dungeon/RunJournal.hpp"
+#include "dungeon/boxController.hpp"
+#include "dungeon/coinController.hpp"
+#include "dungeon/stoneController.hpp"
 #include "hero/HeroMgr.hpp"
 #include "hero/heroController.hpp"
-#include "support/EngineFixture.hpp"
+#include "support/MainSceneFixture.hpp"
 #include "ui/LogPnlCtrl.hpp"
 #include "ui/MsgPnlCtrl.hpp"
 
@@ -18,16 +20,12 @@ namespace delve::testing {
 
 // The main scene built as the game builds it, over a chosen content folder, loaded as a new
 // game and stepped one frame.
-class DungeonScene : public EngineFixture {
+class DungeonScene : public MainSceneFixture {
   protected:
-    // The small rule data set: row k of the floor table holds normal enemy k (base hit
-    // points 7) and boss 300 + k (50); status rows rise by 10 EXP a level.
-    static std::filesystem::path RuleContent() {
-        return std::filesystem::path(DELVE_TEST_FIXTURES) / "dungeon";
-    }
-
-    // Builds the main scene over `contentDir` and lets it load.
-    void Start(const std::filesystem::path& contentDir = RuleContent());
+    // Builds the main scene over the rule data set and lets it load as a new game.
+    void Start();
+    // The same over the shipped content.
+    void StartShipped();
 
     [[nodiscard]] static BattleMgr& battle() { return *BattleMgr::Inst(); }
     [[nodiscard]] static HeroMgr& heroMgr() { return *HeroMgr::Inst(); }
@@ -46,8 +44,18 @@ class DungeonScene : public EngineFixture {
             n += obj && obj->gameObject().activeSelf() ? 1 : 0;
         return n;
     }
+    // Active chests, in pool order.
+    [[nodiscard]] static std::vector<boxController*> chests();
+    // The texts of the floating numbers on screen.
+    [[nodiscard]] static std::vector<std::string> numbers();
+    // Returns every chest, coin, crystal and enemy on the field to its pool.
+    static void sweep();
+    // A field where nothing happens: swept, and the hero standing where he is.
+    static void standStill();
     // Sweeps the field and fills floor `floor` by the table with `num` enemies.
     static void fillFloor(int floor, int num);
+    // Floor `floor` with one enemy of its table standing on the ground at `x`.
+    static EnemyCtrl& oneEnemy(int floor, float x = 0.0f);
     // Switches ability `acc` on at level `lv`, as a worn ring would.
     static void wear(AccType acc, int lv = 0);
     // Switches every ability off.
@@ -65,6 +73,8 @@ class DungeonScene : public EngineFixture {
     }
 
   private:
+    void load();
+
     engine::Ref<RunJournal> journal_;
     engine::Ref<LogPnlCtrl> logPnl_;
 };
