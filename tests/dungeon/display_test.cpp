@@ -73,6 +73,14 @@ TEST_F(Display, TheTopLineTypesOutOverFourTenthsWithoutCuttingATag) {
     EXPECT_NE(top(), "<#f00>abcdefghijkl");
     step(1);
     EXPECT_EQ(top(), "<#f00>abcdefghijkl");
+    // A new line stops the typing of the one before: the top never shows the old text.
+    logPnl().Log("an older line, still typing");
+    step(4);
+    logPnl().Log("new");
+    for (int i = 0; i < 14; ++i) {
+        step();
+        EXPECT_TRUE(std::string("new").starts_with(top())) << top();
+    }
 }
 
 TEST_F(Display, ClearingMidBurstDropsTheRestButLetsTheTopLineFinish) {

@@ -89,6 +89,16 @@ TEST_F(Floors, EachFloorFillsFromItsRowWithItsBoss) {
     }
 }
 
+TEST_F(Floors, TheFirstOfTheTwoBossesComesSevenTimesInTen) {
+    int first = 0;
+    for (int i = 0; i < 1000; ++i) {
+        sweep();
+        battle().spawnBossEnemy(301, 302, 1.8f);
+        first += enemies().front()->Id == 301 ? 1 : 0;
+    }
+    EXPECT_NEAR(first, 700, 50);
+}
+
 TEST_F(Floors, HardModeMakesEnemiesFiveTimesTougherAndFaster) {
     struct Case {
         bool hard;
