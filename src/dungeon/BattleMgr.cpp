@@ -18,6 +18,7 @@
 #include "dungeon/stoneController.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/tween/Tweens.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "hero/HeroMgr.hpp"
@@ -240,43 +241,28 @@ void BattleMgr::DestroyFieldObjs() {
 }
 
 void BattleMgr::fadeOutIn(bool isAssending) {
+    namespace tw = engine::tween;
     if (isAssending) {
         if (soundPlayer* sp = soundPlayer::instance.get()) sp->PlaySound(SoundType::stair, 1.0f);
     }
-    setFadeAlpha(0.0f);
-    fades_.push_back(Fade{0.0f, isAssending, false});
-}
-
-void BattleMgr::Update() {
-    if (fades_.empty()) return;
-    const float step = time().deltaTime;
-    // Index loop: a floor change at mid-fade may start nothing new, but stay safe if it does.
-    for (std::size_t i = 0; i < fades_.size(); ++i) {
-        Fade& fade = fades_[i];
-        fade.t += step;
-        if (!fade.midDone) {
-            if (fade.t < kFadeHalf) {
-                setFadeAlpha(fade.t / kFadeHalf);
-                continue;
-            }
-            setFadeAlpha(1.0f);
-            fade.midDone = true;
-            fade.t -= kFadeHalf;
-            const bool assending = fade.assending;
-            if (assending) {
-                GotoNextFloor();
-            } else {
-                restart();
-            }
-            continue;
-        }
-        setFadeAlpha(std::max(0.0f, 1.0f - fades_[i].t / kFadeHalf));
-    }
-    std::erase_if(fades_, [](const Fade& f) { return f.midDone && f.t >= kFadeHalf; });
-}
-
-void BattleMgr::setFadeAlpha(float alpha) {
-    if (engine::Image* img = fadeImg.get()) img->color = engine::Color{0.0f, 0.0f, 0.0f, alpha};
+    engine::Image* img = fadeImg.get();
+    if (img == nullptr) return;
+    auto alpha = [img] { return img->color.a; };
+    auto setAlpha = [img](float a) { img->color.a = a; };
+    // The field is rebuilt while the screen is black.
+    fadeSeq_ = tw::MakeSequence(*this)
+                   .OnStart([img] {
+                       img->color = engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
+                   })
+                   .Append(tw::DOFade(*img, alpha, setAlpha, 1.0f, kFadeHalf))
+                   .AppendCallback([this, isAssending] {
+                       if (isAssending) {
+                           GotoNextFloor();
+                       } else {
+                           restart();
+                       }
+                   })
+                   .Append(tw::DOFade(*img, alpha, setAlpha, 0.0f, kFadeHalf));
 }
 
 void BattleMgr::GotoNextFloor() {

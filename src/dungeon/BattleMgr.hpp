@@ -9,6 +9,7 @@
 #include "engine/math/Vec.hpp"
 #include "engine/scene/Prefab.hpp"
 #include "engine/scene/Ref.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace engine {
 class Camera;
@@ -100,11 +101,10 @@ class BattleMgr : public SingletonComponent<BattleMgr> {
     void fadeOutIn(bool isAssending);
 
     // True while a fade between floors runs.
-    [[nodiscard]] bool isFading() const { return !fades_.empty(); }
+    [[nodiscard]] bool isFading() const { return fadeSeq_.isActive(); }
 
   protected:
     void Init() override;
-    void Update() override;
 
   private:
     void spawnEnemy(int enemyId, float posX);
@@ -115,16 +115,9 @@ class BattleMgr : public SingletonComponent<BattleMgr> {
     void Event_1001F();
     void Event_Endless();
     void DestroyFieldObjs();
-    void setFadeAlpha(float alpha);
 
-    // One running fade: game seconds into its current half, and whether the floor was
-    // already changed at its middle. Fades started while one runs run alongside it.
-    struct Fade {
-        float t = 0.0f;
-        bool assending = false;
-        bool midDone = false;
-    };
-    std::vector<Fade> fades_;
+    // The latest fade between floors; one started while another runs plays alongside it.
+    engine::tween::Sequence fadeSeq_;
 };
 
 }  // namespace delve

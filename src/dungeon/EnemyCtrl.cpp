@@ -19,6 +19,7 @@
 #include "hero/heroController.hpp"
 #include "items/ItemMgr.hpp"
 #include "lang/Format.hpp"
+#include "lang/SprMgr.hpp"
 #include "lang/UtilityMgr.hpp"
 #include "save/SaveMgr.hpp"
 
@@ -55,7 +56,10 @@ void EnemyCtrl::setStatus(const EnemyDBData& enemyData, float coef, bool boss) {
         Def = SaturateInt(std::int64_t{Def} * 5);
         if (AtkFrq != 0.0f) AtkFrq *= 0.25f;
     }
-    if (engine::Animator* anim = animator.get()) anim->Play(Image);
+    if (engine::Animator* anim = animator.get()) {
+        if (const SprMgr* sprites = SprMgr::Inst())
+            anim->setController(sprites->GetAnimator(Image));
+    }
 }
 
 void EnemyCtrl::Update() {

@@ -19,11 +19,16 @@ class LogPnlCtrl;
 class MsgPnlCtrl;
 class RunJournal;
 
-// Physics layers of the field.
+// Physics layers of the field. The hero's and the enemies' own bodies sit alone on their
+// layers, so the look-ahead and the watch lines see bodies, not swings or shots.
 inline constexpr int kHeroLayer = 8;
 inline constexpr int kEnemyLayer = 9;
 inline constexpr int kPickupLayer = 10;
 inline constexpr int kFieldLayer = 11;
+// The hero's swings and item projectiles.
+inline constexpr int kHeroFxLayer = 12;
+// The enemies' projectiles.
+inline constexpr int kEnemyFxLayer = 13;
 
 // What the main-scene builder wires into the managers it owns.
 struct Field {

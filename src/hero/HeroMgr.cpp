@@ -56,10 +56,6 @@ void HeroMgr::Start() {
     SetLabel(defLabel, getLang("UI_Def"));
 }
 
-void HeroMgr::Update() {
-    if (restartWait_.Fire(time())) restart();
-}
-
 void HeroMgr::AddExp(int num) {
     std::int64_t gain = num;
     if (HasAcc(AccType::manyExp)) gain *= 2;
@@ -254,7 +250,7 @@ void HeroMgr::heroIsDead() {
         game->setFloorNum(dataHero.restartFloor);
         game->saveData();
     }
-    restartWait_.Arm(time(), kRestartDelay);
+    restartWait_ = engine::DelayedCall(*this, kRestartDelay, [this] { restart(); });
 }
 
 void HeroMgr::restart() {

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "core/SingletonComponent.hpp"
-#include "dungeon/Countdown.hpp"
 #include "engine/scene/Ref.hpp"
+#include "engine/time/RoutineRunner.hpp"
 #include "hero/AccType.hpp"
 #include "save/records/data_hero.hpp"
 #include "save/records/other_save_data.hpp"
@@ -139,12 +139,8 @@ class HeroMgr : public SingletonComponent<HeroMgr> {
     // Rebuilds the table from the three slots and sets the hero's size and speed.
     void ResetAccAbility();
 
-    // Whether the restart after a death is still pending.
-    [[nodiscard]] bool restartPending() const { return restartWait_.armed(); }
-
   protected:
     void Start() override;
-    void Update() override;
 
   private:
     void setExp(int num);
@@ -152,7 +148,7 @@ class HeroMgr : public SingletonComponent<HeroMgr> {
     void restart();
 
     // The wait between a death and the restart, on game time.
-    Countdown restartWait_;
+    engine::RoutineHandle restartWait_;
 };
 
 }  // namespace delve

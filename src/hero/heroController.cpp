@@ -9,9 +9,11 @@
 #include "dungeon/DungeonRules.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/rx/Streams.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/time/RoutineRunner.hpp"
 #include "hero/HeroMgr.hpp"
 #include "hero/heroWeaponAttack.hpp"
 #include "lang/Format.hpp"
@@ -34,25 +36,20 @@ void heroController::Awake() {
 void heroController::InitHeroController() {
     rayStart_ = {0.0f, -0.2f};
     rayEnd_ = {-attackRange, -0.2f};
-    rules_.emplace_back([this] { CheckHungerTimer(time().deltaTime); });
-    rules_.emplace_back([this] {
-        if (!attackFlg) FindEnemy();
-    });
-    rules_.emplace_back([this] {
-        if (stopTimer > 0.0f) stopTimer = std::max(0.0f, stopTimer - time().deltaTime);
-    });
-}
-
-void heroController::Update() {
-    if (!isAlive) return;
-    // A rule may kill the hero; the remaining rules of the frame then stand still too.
-    for (std::size_t i = 0; i < rules_.size() && isAlive; ++i)
-        rules_[i]();
-}
-
-void heroController::LateUpdate() {
-    // After every Update, where a routine's wait would end.
-    if (attackWait_.Fire(time())) attackFlg = false;
+    // Each rule asks for a living hero itself: a rule that kills him stills the later ones
+    // of the same frame.
+    const auto living = engine::rx::EveryUpdate(*this).Where([this] { return isAlive; });
+    living.Subscribe([this] { CheckHungerTimer(time().deltaTime); }).AddTo(*this);
+    living
+        .Subscribe([this] {
+            if (!attackFlg) FindEnemy();
+        })
+        .AddTo(*this);
+    living
+        .Subscribe([this] {
+            if (stopTimer > 0.0f) stopTimer = std::max(0.0f, stopTimer - time().deltaTime);
+        })
+        .AddTo(*this);
 }
 
 void heroController::FindEnemy() {
@@ -73,6 +70,10 @@ void heroController::DoWalk() {
 }
 
 void heroController::AttackEnemy() {
+    engine::StartRoutine(*this, SwingAndWait());
+}
+
+engine::Routine heroController::SwingAndWait() {
     if (soundPlayer* sp = soundPlayer::instance.get()) sp->PlaySound(SoundType::sword, 1.0f);
     const auto kind = static_cast<std::size_t>(swordFxType);
     if (kind < atkFxPool.size()) {
@@ -81,8 +82,9 @@ void heroController::AttackEnemy() {
             fx->ResetFx(swordFxType);
         }
     }
-    HeroMgr* mgr = HeroMgr::Inst();
-    attackWait_.Arm(time(), mgr != nullptr ? mgr->GetAtkFrq() : 0.2f);
+    const HeroMgr* mgr = HeroMgr::Inst();
+    co_await engine::WaitForSeconds(mgr != nullptr ? mgr->GetAtkFrq() : 0.2f);
+    attackFlg = false;
 }
 
 void heroController::TakeDmg(int normalDmg, int trueDmg) {

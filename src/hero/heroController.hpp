@@ -1,14 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "core/Pool.hpp"
-#include "dungeon/Countdown.hpp"
 #include "engine/math/Vec.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Prefab.hpp"
 #include "engine/scene/Ref.hpp"
+#include "engine/time/Routine.hpp"
 #include "hero/SwordFxType.hpp"
 
 namespace delve {
@@ -51,7 +50,8 @@ class heroController : public engine::Component {
     // Where the hero's floating numbers appear: 0.2 above his position.
     [[nodiscard]] engine::Vec3 PopupPos() const;
 
-    // Installs the per-frame rules (hunger, look-ahead or walk, pause countdown).
+    // Subscribes the per-frame rules (hunger, look-ahead or walk, pause countdown) to the
+    // frame stream, for the hero's lifetime; a second call would install them twice.
     void InitHeroController();
     // Casts the look-ahead line; attacks what it hits, else walks unless paused.
     void FindEnemy();
@@ -59,7 +59,7 @@ class heroController : public engine::Component {
     void DoWalk();
     // Half a second without walking, after an item is used.
     void DoStop() { stopTimer = 0.5f; }
-    // One swing, then the wait of GetAtkFrq() before looking again.
+    // Starts one swing: the effect, then the wait of GetAtkFrq() before looking again.
     void AttackEnemy();
     // A hit on the hero: the normal part is reduced by defence, the true part is not.
     void TakeDmg(int normalDmg, int trueDmg);
@@ -74,16 +74,14 @@ class heroController : public engine::Component {
 
   protected:
     void Awake() override;
-    void Update() override;
-    void LateUpdate() override;
     void OnCollisionEnter2D(engine::Collider2D& other) override;
 
   private:
-    std::vector<std::function<void()>> rules_;
+    // The swing and its wait, on game time; attackFlg clears when the wait is over.
+    engine::Routine SwingAndWait();
+
     engine::Vec2 rayStart_{0.0f, -0.2f};
     engine::Vec2 rayEnd_{-0.5f, -0.2f};
-    // The current swing's wait; attackFlg clears when it is over.
-    Countdown attackWait_;
 };
 
 }  // namespace delve

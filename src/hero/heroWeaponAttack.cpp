@@ -15,18 +15,16 @@ constexpr float kSwingLife = 0.2f;
 void heroWeaponAttack::ResetFx(SwordFxType sfType) {
     swordFxType = sfType;
     transform().localPosition = engine::Vec3(0.0f, 0.0f, 0.0f);
-    removal_.Arm(time(), kSwingLife);
+    removal_.Stop();
+    removal_ = engine::DelayedCall(
+        *this, kSwingLife, [this] { DestroyFx(); }, true);
 }
 
 void heroWeaponAttack::DestroyFx() {
-    removal_.Clear();
+    removal_.Stop();
     if (owner == nullptr) return;
     const auto kind = static_cast<std::size_t>(swordFxType);
     if (kind < owner->atkFxPool.size()) owner->atkFxPool[kind].PushToPool(this);
-}
-
-void heroWeaponAttack::Update() {
-    if (removal_.Fire(time())) DestroyFx();
 }
 
 void heroWeaponAttack::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dungeon/Countdown.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/time/RoutineRunner.hpp"
 #include "hero/SwordFxType.hpp"
 
 namespace delve {
@@ -23,12 +23,11 @@ class heroWeaponAttack : public engine::Component {
     void DestroyFx();
 
   protected:
-    void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
   private:
-    // Real time until the effect is put away: a swing looks the same at every speed.
-    Countdown removal_{Countdown::Clock::real};
+    // The pending removal, on real time: a swing looks the same at every speed.
+    engine::RoutineHandle removal_;
 };
 
 }  // namespace delve

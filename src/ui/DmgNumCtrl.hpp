@@ -19,21 +19,8 @@ class DmgNumCtrl : public engine::Component {
     engine::Ref<engine::RectTransform> _rt;
     engine::Ref<engine::Text> numText;
 
-    // Shows `str` and jumps by `jumpTo`, then goes back to its pool.
+    // Shows `str`, jumps once by `jumpTo`, then goes back to its pool.
     void setDmgNum(const std::string& str, engine::Vec3 jumpTo);
-
-  protected:
-    void Update() override;
-
-  private:
-    [[nodiscard]] engine::Vec2 anchored() const;
-
-    bool jumping_ = false;
-    engine::Vec2 from_;
-    engine::Vec2 to_;
-    float height_ = 0.0f;
-    float duration_ = 0.0f;
-    float elapsed_ = 0.0f;
 };
 
 }  // namespace delve

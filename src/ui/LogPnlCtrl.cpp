@@ -2,11 +2,14 @@
 
 #include "dungeon/RunJournal.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/tween/Tweens.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "ui/TextUtil.hpp"
 
 namespace delve {
 
 namespace {
+// A burst of six or more waiting lines scrolls twice as fast.
 constexpr float kBurstSpd = 0.05f;
 constexpr std::size_t kBurstQueue = 6;
 constexpr float kTypeSeconds = 0.4f;
@@ -18,21 +21,19 @@ void LogPnlCtrl::Log(const std::string& str) {
     if (journal) journal->log.push_back(str);
     if (!isWorking) {
         isWorking = true;
-        routineStep();
+        logRoutine = engine::StartRoutine(*this, ShowLog());
     }
 }
 
-void LogPnlCtrl::routineStep() {
-    if (logQueue.empty()) {
-        isWorking = false;
-        routineWait_.Clear();
-        return;
+engine::Routine LogPnlCtrl::ShowLog() {
+    while (!logQueue.empty()) {
+        const float wait = logQueue.size() < kBurstQueue ? logSpd : kBurstSpd;
+        const std::string line = std::move(logQueue.front());
+        logQueue.pop_front();
+        updateLog(line);
+        co_await engine::WaitForSeconds(wait);
     }
-    const float wait = logQueue.size() < kBurstQueue ? logSpd : kBurstSpd;
-    const std::string line = std::move(logQueue.front());
-    logQueue.pop_front();
-    updateLog(line);
-    routineWait_.Arm(time(), wait);
+    isWorking = false;
 }
 
 void LogPnlCtrl::updateLog(const std::string& str) {
@@ -41,8 +42,14 @@ void LogPnlCtrl::updateLog(const std::string& str) {
     logStr[0] = str;
     for (std::size_t i = 0; i < logTextList.size(); ++i) {
         if (i == 0) {
+            typing_.Kill();
             SetLabel(logTextList[0], "");
-            typing_.Start(logStr[0], kTypeSeconds);
+            engine::Text* top = logTextList[0].get();
+            if (top == nullptr) continue;
+            typing_ = engine::tween::DOText(
+                          *top, [top](const std::string& shown) { top->text = shown; }, logStr[0],
+                          kTypeSeconds)
+                          .SetEase(engine::tween::Ease::Linear);
         } else if (i < logStr.size()) {
             SetLabel(logTextList[i], logStr[i]);
         } else {
@@ -52,20 +59,13 @@ void LogPnlCtrl::updateLog(const std::string& str) {
 }
 
 void LogPnlCtrl::clearLog() {
-    routineWait_.Clear();
+    logRoutine.Stop();
     isWorking = false;
     logQueue.clear();
     for (std::string& entry : logStr)
         entry.clear();
     for (const auto& line : logTextList)
         SetLabel(line, "");
-}
-
-void LogPnlCtrl::Update() {
-    if (typing_.running() && !logTextList.empty()) {
-        SetLabel(logTextList[0], typing_.Advance(time().deltaTime));
-    }
-    if (isWorking && routineWait_.Fire(time())) routineStep();
 }
 
 }  // namespace delve

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "dungeon/Countdown.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
-#include "ui/RichTyping.hpp"
+#include "engine/time/Routine.hpp"
+#include "engine/time/RoutineRunner.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace engine {
 class Text;
@@ -34,6 +35,8 @@ class LogPnlCtrl : public engine::Component {
     bool isWorking = false;
     // Seconds between two lines.
     float logSpd = 0.1f;
+    // The running showing routine, kept so a clear can stop it.
+    engine::RoutineHandle logRoutine;
     // Where every accepted line is also recorded, if set.
     engine::Ref<RunJournal> journal;
 
@@ -44,16 +47,12 @@ class LogPnlCtrl : public engine::Component {
     // Puts one line on top.
     void updateLog(const std::string& str);
 
-  protected:
-    void Update() override;
-
   private:
-    // One step of the showing routine: show a line, or end when none waits.
-    void routineStep();
-    // The routine's wait before its next step, on game time.
-    Countdown routineWait_;
-    // The top line being typed out; a clear does not stop it.
-    TypingLine typing_;
+    // Shows the queued lines one by one, faster while many wait, until none is left.
+    engine::Routine ShowLog();
+
+    // The top line being typed out; a clear lets it finish.
+    engine::tween::Tween typing_;
 };
 
 }  // namespace delve

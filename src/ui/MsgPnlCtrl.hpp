@@ -5,6 +5,7 @@
 #include "engine/math/Vec.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
+#include "engine/tween/Tween.hpp"
 
 namespace engine {
 class Text;
@@ -27,6 +28,8 @@ class MsgPnlCtrl : public engine::Component {
     engine::Ref<engine::Text> msgText;
     // The box leaves downwards instead of upwards.
     bool isReversed = false;
+    // The running show-and-hide sequence.
+    engine::tween::Sequence fadeInOutSeq;
     // Where every shown message is also recorded, if set.
     engine::Ref<RunJournal> journal;
 
@@ -35,22 +38,14 @@ class MsgPnlCtrl : public engine::Component {
     // Finishes the current message at once.
     void hidePnl();
     // Whether a message is on screen.
-    [[nodiscard]] bool isShowing() const { return showing_; }
-
-  protected:
-    void Update() override;
+    [[nodiscard]] bool isShowing() const { return fadeInOutSeq.isActive(); }
 
   private:
-    // The end step: stop blocking touches and switch the panel off.
+    // The sequence's end step: stop blocking touches and switch the panel off.
     void finish();
-    [[nodiscard]] engine::Vec2 leaveTo() const;
 
+    // How far the box slides when it leaves.
     engine::Vec2 dir_{0.0f, 5.0f};
-    bool showing_ = false;
-    float delay_ = 0.0f;
-    float lifeTime_ = 0.0f;
-    // Real seconds since the message was set.
-    float elapsed_ = 0.0f;
 };
 
 }  // namespace delve

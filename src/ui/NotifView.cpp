@@ -1,14 +1,11 @@
 #include "ui/NotifView.hpp"
 
-#include <cmath>
-
 #include "dungeon/BattleMgr.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "engine/time/Time.hpp"
+#include "engine/tween/Tweens.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "ui/Ease.hpp"
 #include "ui/TextUtil.hpp"
 
 namespace delve {
@@ -20,70 +17,55 @@ constexpr float kStep = 16.0f;
 }  // namespace
 
 void NotifView::SetView(const engine::Sprite* spr, const std::string& notif) {
+    // A move begun while it was leaving must not carry over into its next showing.
+    moveTwn.Kill();
     pos = 0;
     if (engine::Image* icon = iconImg.get())
         icon->sprite = spr != nullptr ? *spr : engine::Sprite{};
     SetLabel(notifText, notif);
     transform().localScale = engine::Vec3::one();
-    setAnchored({0.0f, 0.0f});
+    if (engine::RectTransform* rt = trn.get()) rt->setAnchoredPosition({0.0f, 0.0f});
     if (engine::CanvasGroup* group = cg.get()) group->alpha = 1.0f;
     if (engine::GameObject* parent = gameObject().parent()) {
         gameObject().SetParent(parent);  // last among its siblings: drawn in front
     }
     gameObject().SetActive(true);
-    moving_ = false;
-    leaving_ = false;
-    age_ = 0.0f;
+    leaveTimer_.Stop();
+    leaveTimer_ = engine::DelayedCall(
+        *this, kLife, [this] { Discard(); }, true);
 }
 
 void NotifView::MovePos() {
-    if (!gameObject().activeSelf()) return;
-    if (moving_) {
-        setAnchored({anchored().x, moveTo_});
-        moving_ = false;
-    }
+    engine::RectTransform* rt = trn.get();
+    if (!gameObject().activeSelf() || rt == nullptr) return;
+    moveTwn.Complete();
     ++pos;
-    moveFrom_ = anchored().y;
-    moveTo_ = static_cast<float>(pos) * kStep;
-    moveElapsed_ = 0.0f;
-    moving_ = true;
+    moveTwn = engine::tween::DOAnchorPosY(
+                  *rt, [rt] { return rt->anchoredPosition(); },
+                  [rt](engine::Vec2 p) { rt->setAnchoredPosition(p); },
+                  static_cast<float>(pos) * kStep, kMove)
+                  .SetSnapping(true)
+                  .SetUpdate(true);
 }
 
-engine::Vec2 NotifView::anchored() const {
-    const engine::RectTransform* rt = trn.get();
-    return rt != nullptr ? rt->anchoredPosition() : engine::Vec2{};
-}
-
-void NotifView::setAnchored(engine::Vec2 p) {
-    if (engine::RectTransform* rt = trn.get()) rt->setAnchoredPosition(p);
-}
-
-void NotifView::Update() {
-    // Real time throughout: notices leave on time at any game speed.
-    const float step = time().unscaledDeltaTime;
-    if (moving_) {
-        moveElapsed_ += step;
-        const float y = std::round(Lerp(moveFrom_, moveTo_, Progress(moveElapsed_, kMove)));
-        setAnchored({anchored().x, y});
-        if (moveElapsed_ >= kMove) moving_ = false;
-    }
-    age_ += step;
-    if (!leaving_ && age_ >= kLife) {
-        leaving_ = true;
-        leaveFrom_ = anchored().x;
-        leaveElapsed_ = 0.0f;
-    }
-    if (!leaving_) return;
-    leaveElapsed_ += step;
-    const float t = Progress(leaveElapsed_, kMove);
-    setAnchored({Lerp(leaveFrom_, kStep, t), anchored().y});
-    if (engine::CanvasGroup* group = cg.get()) group->alpha = 1.0f - t;
-    if (t >= 1.0f) {
-        leaving_ = false;
-        if (BattleMgr* battle = BattleMgr::Inst(); battle != nullptr && battle->notifPool) {
-            battle->notifPool->PushToPool(this);
-        }
-    }
+void NotifView::Discard() {
+    namespace tw = engine::tween;
+    engine::RectTransform* rt = trn.get();
+    engine::CanvasGroup* group = cg.get();
+    if (rt == nullptr || group == nullptr) return;
+    tw::MakeSequence(*this)
+        .SetUpdate(true)
+        .Append(tw::DOAnchorPosX(
+            *rt, [rt] { return rt->anchoredPosition(); },
+            [rt](engine::Vec2 p) { rt->setAnchoredPosition(p); }, kStep, kMove))
+        .Join(tw::DOFade(
+            *group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f,
+            kMove))
+        .AppendCallback([this] {
+            if (BattleMgr* battle = BattleMgr::Inst(); battle != nullptr && battle->notifPool) {
+                battle->notifPool->PushToPool(this);
+            }
+        });
 }
 
 }  // namespace delve

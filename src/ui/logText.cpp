@@ -3,17 +3,25 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.hpp"
+#include "engine/tween/RichTextReveal.hpp"
 #include "engine/ui/Graphic.hpp"
-#include "ui/RichTyping.hpp"
 #include "ui/TextUtil.hpp"
 
 namespace delve {
+
+namespace {
+
+std::size_t Visible(const std::string& text) {
+    return static_cast<std::size_t>(engine::tween::CountVisible(text));
+}
+
+}  // namespace
 
 void logText::Start() {
     if (const engine::Text* t = gameObject().GetComponent<engine::Text>()) {
         targetText_ = t->text;
     }
-    textIndex_ = VisibleLength(targetText_);
+    textIndex_ = Visible(targetText_);
     show();
 }
 
@@ -24,7 +32,7 @@ void logText::addText(const std::string& str) {
     } else {
         targetText_ = thisText_ + "\n" + str;
         trim();
-        textIndex_ = VisibleLength(targetText_);
+        textIndex_ = Visible(targetText_);
         show();
     }
 }
@@ -44,18 +52,18 @@ void logText::trim() {
         ++cut;
     targetText_.erase(0, cut);
     // A cut shows what is left whole.
-    textIndex_ = VisibleLength(targetText_);
+    textIndex_ = Visible(targetText_);
     show();
 }
 
 void logText::show() {
-    thisText_ = RichPrefix(targetText_, textIndex_);
+    thisText_ = engine::tween::RevealRichText(targetText_, static_cast<int>(textIndex_));
     SetLabel(engine::Ref<engine::Text>(gameObject().GetComponent<engine::Text>()), thisText_);
 }
 
 void logText::Update() {
     if (!typewriterMode) return;
-    const std::size_t total = VisibleLength(targetText_);
+    const std::size_t total = Visible(targetText_);
     if (textIndex_ >= total) return;
     textIndex_ = std::min(total, textIndex_ + static_cast<std::size_t>(std::max(textSpeed, 0)));
     show();

@@ -1,0 +1,78 @@
+#include "dungeon/FieldParts.hpp"
+
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Slider.hpp"
+
+namespace delve::field {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+engine::RectTransform& Rect(GameObject& obj, Vec2 anchorMin, Vec2 anchorMax, Vec2 pos, Vec2 size,
+                            Vec2 pivot) {
+    auto* rt = obj.GetComponent<engine::RectTransform>();
+    if (rt == nullptr) rt = &obj.AddComponent<engine::RectTransform>();
+    rt->setAnchors(anchorMin, anchorMax);
+    rt->setPivot(pivot);
+    rt->setSizeDelta(size);
+    rt->setAnchoredPosition(pos);
+    return *rt;
+}
+
+GameObject& UiObject(engine::Scene& scene, const std::string& name, GameObject& parent,
+                     Vec2 anchorMin, Vec2 anchorMax, Vec2 pos, Vec2 size, Vec2 pivot) {
+    GameObject& obj = scene.CreateObject(name, &parent);
+    Rect(obj, anchorMin, anchorMax, pos, size, pivot);
+    return obj;
+}
+
+engine::Text& Label(engine::Scene& scene, const std::string& name, GameObject& parent, Vec2 anchor,
+                    Vec2 pos, Vec2 size, float fontSize, engine::TextAnchor align) {
+    GameObject& obj = UiObject(scene, name, parent, anchor, anchor, pos, size);
+    auto& text = obj.AddComponent<engine::Text>();
+    text.fontSize = fontSize;
+    text.alignment = align;
+    text.wrap = false;
+    text.raycastTarget = false;
+    return text;
+}
+
+engine::Image& Picture(GameObject& obj, const Art& art, const std::string& sprite,
+                       engine::Color tint) {
+    auto& img = obj.AddComponent<engine::Image>();
+    img.sprite = art->Get(sprite);
+    img.color = tint;
+    if (!img.sprite.border.empty()) img.type = engine::Image::Type::sliced;
+    return img;
+}
+
+engine::Slider& Bar(engine::Scene& scene, const Art& art, const std::string& name,
+                    GameObject& parent, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& fill) {
+    GameObject& bar = UiObject(scene, name, parent, anchor, anchor, pos, size);
+    Picture(bar, art, "bar_back").raycastTarget = false;
+    GameObject& fillObj = UiObject(scene, "Fill", bar, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    Picture(fillObj, art, fill).raycastTarget = false;
+    auto& slider = bar.AddComponent<engine::Slider>();
+    slider.fillRect = fillObj.GetComponent<engine::RectTransform>();
+    slider.interactable = false;
+    return slider;
+}
+
+GameObject& WorldSprite(engine::Scene& scene, const Art& art, const std::string& name,
+                        GameObject* parent, const std::string& sprite, Vec3 pos) {
+    GameObject& obj = scene.CreateObject(name, parent);
+    obj.transform().localPosition = pos;
+    obj.AddComponent<engine::SpriteRenderer>(art->Get(sprite));
+    return obj;
+}
+
+GameObject& Look(engine::Scene& scene, GameObject& parent, const std::string& name) {
+    GameObject& look = scene.CreateObject(name, &parent);
+    look.transform().localPosition = Vec3(0.0f, kFeet, 0.0f);
+    look.AddComponent<engine::SpriteRenderer>();
+    return look;
+}
+
+}  // namespace delve::field
