@@ -8,7 +8,7 @@
 
 #include "core/data/Content.hpp"
 #include "engine/render/SpriteLibrary.hpp"
-#include "save/settings.hpp"
+#include "save/Settings.hpp"
 
 namespace delve {
 

@@ -16,9 +16,9 @@
 #include "items/StoreMgr.hpp"
 #include "lang/Format.hpp"
 #include "lang/UtilityMgr.hpp"
+#include "save/LegacySaveFiles.hpp"
 #include "save/SaveMgr.hpp"
-#include "save/legacy_save_files.hpp"
-#include "save/settings.hpp"
+#include "save/Settings.hpp"
 #include "ui/MsgPnlCtrl.hpp"
 #include "ui/TextUtil.hpp"
 

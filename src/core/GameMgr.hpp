@@ -6,10 +6,10 @@
 #include "core/SingletonComponent.hpp"
 #include "engine/platform/Clock.hpp"
 #include "engine/scene/Ref.hpp"
-#include "save/records/data_common.hpp"
-#include "save/records/item_save_data.hpp"
-#include "save/records/other_save_data.hpp"
-#include "save/settings.hpp"
+#include "save/Settings.hpp"
+#include "save/records/DataCommon.hpp"
+#include "save/records/itemSaveData.hpp"
+#include "save/records/otherSaveData.hpp"
 
 namespace engine {
 class Text;

@@ -7,8 +7,8 @@
 #include "engine/scene/Ref.hpp"
 #include "engine/time/RoutineRunner.hpp"
 #include "hero/AccType.hpp"
-#include "save/records/data_hero.hpp"
-#include "save/records/other_save_data.hpp"
+#include "save/records/DataHero.hpp"
+#include "save/records/otherSaveData.hpp"
 
 namespace engine {
 class Text;

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "items/ItemType.hpp"
-#include "save/records/item_fields.hpp"
+#include "save/records/ItemFields.hpp"
 
 namespace delve {
 

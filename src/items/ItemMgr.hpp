@@ -9,7 +9,7 @@
 #include "items/Item.hpp"
 #include "items/ItemPanels.hpp"
 #include "items/PanelRef.hpp"
-#include "save/records/item_save_data.hpp"
+#include "save/records/itemSaveData.hpp"
 
 namespace delve {
 

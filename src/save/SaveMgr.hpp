@@ -8,7 +8,7 @@
 
 #include "core/SingletonComponent.hpp"
 #include "lang/LangType.hpp"
-#include "save/save_store.hpp"
+#include "save/SaveStore.hpp"
 
 namespace delve {
 

@@ -5,8 +5,8 @@
 #include "engine/ui/Graphic.hpp"
 #include "hero/HeroMgr.hpp"
 #include "items/ItemMgr.hpp"
-#include "save/legacy_save_files.hpp"
-#include "save/save_store.hpp"
+#include "save/LegacySaveFiles.hpp"
+#include "save/SaveStore.hpp"
 #include "support/MainSceneFixture.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "items/Item.hpp"
-#include "save/record_json.hpp"
+#include "save/RecordJson.hpp"
 
 namespace delve {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "save/legacy_json.hpp"
-#include "save/legacy_save_files.hpp"
-#include "save/settings.hpp"
+#include "save/LegacyJson.hpp"
+#include "save/LegacySaveFiles.hpp"
+#include "save/Settings.hpp"
 #include "save_test_support.hpp"
 
 namespace delve {

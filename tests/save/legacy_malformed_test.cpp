@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "save/legacy_save_files.hpp"
+#include "save/LegacySaveFiles.hpp"
 #include "save_test_support.hpp"
 
 namespace delve {

@@ -1,4 +1,4 @@
-#include "save/save_store.hpp"
+#include "save/SaveStore.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "save/records/data_common.hpp"
-#include "save/records/data_hero.hpp"
-#include "save/records/item_fields.hpp"
+#include "save/records/DataCommon.hpp"
+#include "save/records/DataHero.hpp"
+#include "save/records/ItemFields.hpp"
 #include "save_test_support.hpp"
 
 namespace delve {

@@ -1,4 +1,4 @@
-#include "save/settings.hpp"
+#include "save/Settings.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "save/save_result.hpp"
+#include "save/SaveResult.hpp"
 
 namespace delve {
 

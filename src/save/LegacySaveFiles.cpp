@@ -1,10 +1,10 @@
-#include "save/legacy_save_files.hpp"
+#include "save/LegacySaveFiles.hpp"
 
 #include <system_error>
 #include <utility>
 
-#include "save/legacy_json.hpp"
-#include "save/length_prefix.hpp"
+#include "save/LegacyJson.hpp"
+#include "save/LengthPrefix.hpp"
 
 namespace delve {
 namespace {

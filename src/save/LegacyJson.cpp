@@ -1,10 +1,10 @@
-#include "save/legacy_json.hpp"
+#include "save/LegacyJson.hpp"
 
 #include <concepts>
 #include <cstdint>
 #include <type_traits>
 
-#include "save/record_json.hpp"
+#include "save/RecordJson.hpp"
 
 namespace delve {
 namespace {

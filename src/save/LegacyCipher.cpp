@@ -1,4 +1,4 @@
-#include "save/legacy_cipher.hpp"
+#include "save/LegacyCipher.hpp"
 
 #include <nettle/base64.h>
 #include <nettle/des.h>

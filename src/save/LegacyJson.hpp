@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "save/records/item_save_data.hpp"
-#include "save/records/other_save_data.hpp"
-#include "save/save_result.hpp"
+#include "save/SaveResult.hpp"
+#include "save/records/itemSaveData.hpp"
+#include "save/records/otherSaveData.hpp"
 
 namespace delve {
 

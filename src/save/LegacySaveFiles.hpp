@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "save/legacy_cipher.hpp"
-#include "save/records/item_save_data.hpp"
-#include "save/records/other_save_data.hpp"
-#include "save/safe_file.hpp"
-#include "save/save_result.hpp"
+#include "save/LegacyCipher.hpp"
+#include "save/SafeFile.hpp"
+#include "save/SaveResult.hpp"
+#include "save/records/itemSaveData.hpp"
+#include "save/records/otherSaveData.hpp"
 
 namespace delve {
 

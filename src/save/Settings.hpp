@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/platform/Log.hpp"
-#include "save/legacy_cipher.hpp"
+#include "save/LegacyCipher.hpp"
 
 namespace delve {
 

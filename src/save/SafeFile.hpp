@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/platform/FileIO.hpp"
-#include "save/save_result.hpp"
+#include "save/SaveResult.hpp"
 
 namespace delve {
 

@@ -1,4 +1,4 @@
-#include "save/safe_file.hpp"
+#include "save/SafeFile.hpp"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "save/save_store.hpp"
+#include "save/SaveStore.hpp"
 
 #include <system_error>
 

@@ -1,4 +1,4 @@
-#include "save/length_prefix.hpp"
+#include "save/LengthPrefix.hpp"
 
 #include <cstdint>
 

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "engine/platform/Log.hpp"
-#include "save/record_json.hpp"
-#include "save/safe_file.hpp"
-#include "save/save_result.hpp"
+#include "save/RecordJson.hpp"
+#include "save/SafeFile.hpp"
+#include "save/SaveResult.hpp"
 
 namespace delve {
 

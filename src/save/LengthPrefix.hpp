@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "save/save_result.hpp"
+#include "save/SaveResult.hpp"
 
 namespace delve {
 

@@ -1,9 +1,9 @@
-#include "save/settings.hpp"
+#include "save/Settings.hpp"
 
 #include <string>
 
-#include "save/record_json.hpp"
-#include "save/safe_file.hpp"
+#include "save/RecordJson.hpp"
+#include "save/SafeFile.hpp"
 
 namespace delve {
 namespace {
