@@ -3,24 +3,9 @@
 #include <ostream>
 
 #include "core/data/ContentError.hpp"
-#include "save/save_log.hpp"
+#include "engine/platform/Log.hpp"
 
 namespace delve {
-namespace {
-
-// Settings problems are worth a line on the console, not a refusal to start.
-class StreamLog final : public ILog {
-  public:
-    explicit StreamLog(std::ostream& out) : out_(out) {}
-    void info(std::string_view /*line*/) override {}
-    void error(std::string_view line) override { out_ << line << "\n"; }
-
-  private:
-    std::ostream& out_;
-};
-
-}  // namespace
-
 bool LoadGameData(GameConfig& config, const std::filesystem::path& dataDir, std::ostream& err) {
     try {
         config.content = std::make_shared<const Content>(LoadContent(config.contentDir));
@@ -30,7 +15,11 @@ bool LoadGameData(GameConfig& config, const std::filesystem::path& dataDir, std:
     }
     config.sprites = std::make_shared<const engine::SpriteLibrary>(
         engine::SpriteLibrary::Load(config.contentDir / "art"));
-    StreamLog log(err);
+    // Settings problems are worth a line on the console, not a refusal to start.
+    engine::Log log;
+    log.setSink([&err](const engine::Log::Line& line) {
+        if (line.level == engine::Log::Level::error) err << line.text << "\n";
+    });
     config.settings = loadSettings(dataDir, log);
     return true;
 }

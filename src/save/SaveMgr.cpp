@@ -36,8 +36,7 @@ void SaveMgr::Init() {
 
 SaveStore& SaveMgr::store() {
     if (!store_) {
-        logAdapter_ = std::make_unique<EngineLogAdapter>(engine().log());
-        store_ = std::make_unique<SaveStore>(engine().platform().dataDir(), *logAdapter_);
+        store_ = std::make_unique<SaveStore>(engine().platform().dataDir(), engine().log());
     }
     return *store_;
 }

@@ -8,7 +8,6 @@
 
 #include "core/SingletonComponent.hpp"
 #include "lang/LangType.hpp"
-#include "save/EngineLogAdapter.hpp"
 #include "save/save_store.hpp"
 
 namespace delve {
@@ -70,7 +69,6 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     SaveStore& store();
     void report(std::string_view key, const SaveStatus& status);
 
-    std::unique_ptr<EngineLogAdapter> logAdapter_;
     std::unique_ptr<SaveStore> store_;
     std::vector<DamagedSave> damaged_;
 };

@@ -6,7 +6,7 @@
 
 namespace delve {
 
-SaveStore::SaveStore(const std::filesystem::path& dataDir, ILog& log, WriteFault fault)
+SaveStore::SaveStore(const std::filesystem::path& dataDir, engine::Log& log, WriteFault fault)
     : folder_(dataDir / folderName), log_(log), fault_(std::move(fault)) {}
 
 std::filesystem::path SaveStore::pathOf(std::string_view key) const {
@@ -40,13 +40,13 @@ DamagedSave SaveStore::quarantine(std::string_view key, const std::string& reaso
     std::string error;
     const auto moved = engine::QuarantineFile(path, &error);
     if (!moved) {
-        log_.error("[SaveStore] " + path.string() + " cannot be read (" + reason +
+        log_.Error("[SaveStore] " + path.string() + " cannot be read (" + reason +
                    ") and could not be moved aside: " + error);
         return damage;
     }
     const std::filesystem::path& aside = *moved;
     damage.movedTo = aside;
-    log_.error("[SaveStore] " + path.string() + " cannot be read (" + reason + "); moved it to " +
+    log_.Error("[SaveStore] " + path.string() + " cannot be read (" + reason + "); moved it to " +
                aside.string() + " and used the default");
     return damage;
 }
@@ -57,7 +57,7 @@ SaveStatus SaveStore::writeEntry(std::string_view key, OrderedJson value) {
     if (ec) {
         SaveError error{SaveErrorKind::ioError,
                         "could not create " + folder_.string() + ": " + ec.message()};
-        log_.error("[SaveStore] Could not save " + std::string(key) + ": " + error.message);
+        log_.Error("[SaveStore] Could not save " + std::string(key) + ": " + error.message);
         return error;
     }
     OrderedJson file = OrderedJson::object();
@@ -66,7 +66,7 @@ SaveStatus SaveStore::writeEntry(std::string_view key, OrderedJson value) {
     const std::string text = file.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
     SaveStatus written = writeFileAtomically(pathOf(key), text, fault_);
     if (!written.ok())
-        log_.error("[SaveStore] Could not save " + std::string(key) + ": " +
+        log_.Error("[SaveStore] Could not save " + std::string(key) + ": " +
                    written.error().message);
     return written;
 }
@@ -77,7 +77,7 @@ SaveStatus SaveStore::delData(std::string_view key) {
     if (!ec) return {};
     SaveError error{SaveErrorKind::ioError,
                     "could not delete " + pathOf(key).string() + ": " + ec.message()};
-    log_.error("[SaveStore] " + error.message);
+    log_.Error("[SaveStore] " + error.message);
     return error;
 }
 
@@ -87,7 +87,7 @@ SaveStatus SaveStore::deleteAllData() {
     if (!ec) return {};
     SaveError error{SaveErrorKind::ioError,
                     "could not delete " + folder_.string() + ": " + ec.message()};
-    log_.error("[SaveStore] " + error.message);
+    log_.Error("[SaveStore] " + error.message);
     return error;
 }
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/platform/Log.hpp"
 #include "save/record_json.hpp"
 #include "save/safe_file.hpp"
-#include "save/save_log.hpp"
 #include "save/save_result.hpp"
 
 namespace delve {
@@ -42,7 +42,7 @@ class SaveStore {
 
     // A store in `dataDir`, logging to `log` (which must outlive it); `fault` interrupts the
     // steps of every write, for tests.
-    SaveStore(const std::filesystem::path& dataDir, ILog& log, WriteFault fault = {});
+    SaveStore(const std::filesystem::path& dataDir, engine::Log& log, WriteFault fault = {});
 
     // The file that holds `key`.
     std::filesystem::path pathOf(std::string_view key) const;
@@ -73,7 +73,7 @@ class SaveStore {
     SaveStatus writeEntry(std::string_view key, OrderedJson value);
 
     std::filesystem::path folder_;
-    ILog& log_;
+    engine::Log& log_;
     WriteFault fault_;
 };
 

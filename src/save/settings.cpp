@@ -38,18 +38,18 @@ const TextSetting textSettings[] = {
 
 }  // namespace
 
-Settings loadSettings(const std::filesystem::path& dataDir, ILog& log) {
+Settings loadSettings(const std::filesystem::path& dataDir, engine::Log& log) {
     Settings settings;
     const std::filesystem::path path = dataDir / Settings::fileName;
     SaveResult<std::string> bytes = readWholeFile(path, maxSettingsBytes);
     if (!bytes.ok()) {
         if (bytes.error().kind != SaveErrorKind::missingFile)
-            log.error("[Settings] " + bytes.error().message + "; using the built-in settings");
+            log.Error("[Settings] " + bytes.error().message + "; using the built-in settings");
         return settings;
     }
     OrderedJson file = OrderedJson::parse(bytes.value(), nullptr, /*allow_exceptions=*/false);
     if (file.is_discarded() || !file.is_object()) {
-        log.error("[Settings] " + path.string() +
+        log.Error("[Settings] " + path.string() +
                   " is not a JSON object; using the built-in settings");
         return settings;
     }
@@ -61,7 +61,7 @@ Settings loadSettings(const std::filesystem::path& dataDir, ILog& log) {
         line += path.string();
         line += ' ';
         line += what;
-        log.error(line);
+        log.Error(line);
     };
     for (const auto& [key, value] : file.items()) {
         const TextSetting* setting = nullptr;

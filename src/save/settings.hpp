@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/Log.hpp"
 #include "save/legacy_cipher.hpp"
-#include "save/save_log.hpp"
 
 namespace delve {
 
@@ -25,6 +25,6 @@ struct Settings {
 // missing file gives the defaults quietly; a malformed file gives the defaults and a log line;
 // a field of the wrong type, an unusable cipher key or an unknown key is logged and leaves
 // that field at its default.
-Settings loadSettings(const std::filesystem::path& dataDir, ILog& log);
+Settings loadSettings(const std::filesystem::path& dataDir, engine::Log& log);
 
 }  // namespace delve

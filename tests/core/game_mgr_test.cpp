@@ -13,12 +13,6 @@ namespace {
 
 using delve::GameMgr;
 
-class NullLog final : public delve::ILog {
-  public:
-    void info(std::string_view) override {}
-    void error(std::string_view) override {}
-};
-
 class GameMgrTest : public delve::testing::MainSceneFixture {
   protected:
     GameMgr& game() { return *GameMgr::Inst(); }
@@ -29,7 +23,7 @@ class GameMgrTest : public delve::testing::MainSceneFixture {
     delve::LegacySaveFiles legacy() {
         return {dataDir(), delve::LegacyCipher::create(delve::LegacyCipher::defaultKey).value()};
     }
-    NullLog log;
+    engine::Log log;
 };
 
 TEST_F(GameMgrTest, FreshInstallStartsWithTenCrystalsOnTheRestartFloor) {

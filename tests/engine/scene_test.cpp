@@ -107,6 +107,16 @@ TEST_F(SceneTest, WorldPositionComposesThroughParents) {
     EXPECT_EQ(child.transform().localPosition, (engine::Vec3{-0.5f, -1, 0}));
 }
 
+TEST_F(SceneTest, LastSiblingMovesToTheEndOfItsParentsChildren) {
+    GameObject& parent = scene().CreateObject("parent");
+    GameObject& a = scene().CreateObject("a", &parent);
+    GameObject& b = scene().CreateObject("b", &parent);
+    a.SetAsLastSibling();
+    EXPECT_EQ(parent.children(), (std::vector<GameObject*>{&b, &a}));
+    EXPECT_EQ(a.GetSiblingIndex(), 1);
+    EXPECT_EQ(b.GetSiblingIndex(), 0);
+}
+
 TEST_F(SceneTest, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
     engine().scenes().Register("next", [](engine::Scene& s) { s.CreateObject("marker"); });
     auto load = engine().scenes().LoadSceneAsync("next");

@@ -94,9 +94,10 @@ TEST_P(ScriptedPlayer, EquipsDrinksEatsBuysCraftsAndKeepsItAllAcrossAReload) {
         Session session(dir_, legacy, 7);
         ItemMgr& items = *ItemMgr::Inst();
         HeroMgr& hero = *HeroMgr::Inst();
-        // What a few chests would bring, and a purse for the store and the forge.
-        for (int id : {fx::Sword, fx::Sword, fx::JSword, fx::Shield, fx::HpRing, fx::AtkRing,
-                       fx::Potion, fx::Herb, fx::AtkBook}) {
+        // What a few chests would bring (a spare shield always leaves something to craft:
+        // the found swords may already stand at their limit), and a purse for the store.
+        for (int id : {fx::Sword, fx::Sword, fx::JSword, fx::Shield, fx::Shield, fx::HpRing,
+                       fx::AtkRing, fx::Potion, fx::Herb, fx::AtkBook}) {
             items.addItemWithLog(id);
         }
         hero.setCoin(600);

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "save/save_log.hpp"
+#include "engine/platform/Log.hpp"
 
 namespace delve::testing {
 
@@ -26,14 +26,24 @@ class TempDir {
     std::filesystem::path path_;
 };
 
-// Keeps every line written to it, by level.
-class RecordingLog : public ILog {
+// A developer log that keeps every line written to it, by level.
+class RecordingLog {
   public:
-    void info(std::string_view line) override { infos.emplace_back(line); }
-    void error(std::string_view line) override { errors.emplace_back(line); }
+    RecordingLog() {
+        log_.setSink([this](const engine::Log::Line& line) {
+            (line.level == engine::Log::Level::error ? errors : infos).push_back(line.text);
+        });
+    }
+    RecordingLog(const RecordingLog&) = delete;
+    RecordingLog& operator=(const RecordingLog&) = delete;
+    // The save classes write to it as to any log.
+    operator engine::Log&() { return log_; }  // NOLINT(google-explicit-constructor)
 
     std::vector<std::string> infos;
     std::vector<std::string> errors;
+
+  private:
+    engine::Log log_;
 };
 
 // Reads a whole file as bytes.

@@ -46,6 +46,19 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
     if (wasActive != activeInHierarchy()) propagateActivation();
 }
 
+void GameObject::SetAsLastSibling() {
+    if (parent_ == nullptr) return;
+    auto& siblings = parent_->children_;
+    std::erase(siblings, this);
+    siblings.push_back(this);
+}
+
+int GameObject::GetSiblingIndex() const {
+    if (parent_ == nullptr) return 0;
+    const auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
 GameObject* GameObject::FindChild(const std::string& childName) const {
     for (GameObject* child : children_) {
         if (!child->isDestroyed() && child->name == childName) return child;

@@ -39,6 +39,10 @@ class GameObject : public Object {
     [[nodiscard]] const std::vector<GameObject*>& children() const { return children_; }
     // Re-parents the object; with keepWorld the world position is preserved.
     void SetParent(GameObject* newParent, bool keepWorld = false);
+    // Moves the object to the end of its parent's children: UI draws it in front of them.
+    void SetAsLastSibling();
+    // Its place among its parent's children (0 at the root).
+    [[nodiscard]] int GetSiblingIndex() const;
     // The first direct child with this name, or nullptr.
     [[nodiscard]] GameObject* FindChild(const std::string& childName) const;
 
