@@ -11,6 +11,7 @@
 #include "dungeon/BattleMgr.hpp"
 #include "dungeon/DungeonRules.hpp"
 #include "dungeon/RunJournal.hpp"
+#include "engine/time/RoutineRunner.hpp"
 #include "hero/EqpMgr.hpp"
 #include "hero/heroController.hpp"
 #include "hero/heroHpBar.hpp"
@@ -250,7 +251,8 @@ void HeroMgr::heroIsDead() {
         game->setFloorNum(dataHero.restartFloor);
         game->saveData();
     }
-    restartWait_ = engine::DelayedCall(*this, kRestartDelay, [this] { restart(); });
+    // On game time: the wait follows the speed button.
+    engine::DelayedCall(*this, kRestartDelay, [this] { restart(); });
 }
 
 void HeroMgr::restart() {

@@ -5,7 +5,6 @@
 
 #include "core/SingletonComponent.hpp"
 #include "engine/scene/Ref.hpp"
-#include "engine/time/RoutineRunner.hpp"
 #include "hero/AccType.hpp"
 #include "save/records/DataHero.hpp"
 #include "save/records/otherSaveData.hpp"
@@ -146,9 +145,6 @@ class HeroMgr : public SingletonComponent<HeroMgr> {
     void setExp(int num);
     void LvCheck(bool withLog);
     void restart();
-
-    // The wait between a death and the restart, on game time.
-    engine::RoutineHandle restartWait_;
 };
 
 }  // namespace delve

@@ -22,9 +22,10 @@ void heroWeaponAttack::ResetFx(SwordFxType sfType) {
 
 void heroWeaponAttack::DestroyFx() {
     removal_.Stop();
-    if (owner == nullptr) return;
+    heroController* hero = owner.get();
+    if (hero == nullptr) return;
     const auto kind = static_cast<std::size_t>(swordFxType);
-    if (kind < owner->atkFxPool.size()) owner->atkFxPool[kind].PushToPool(this);
+    if (kind < hero->atkFxPool.size()) hero->atkFxPool[kind].PushToPool(this);
 }
 
 void heroWeaponAttack::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.hpp"
+#include "engine/scene/Ref.hpp"
 #include "engine/time/RoutineRunner.hpp"
 #include "hero/SwordFxType.hpp"
 
@@ -15,7 +16,7 @@ class heroWeaponAttack : public engine::Component {
     // Which pool this effect belongs to.
     SwordFxType swordFxType = SwordFxType::none;
     // The hero whose pools take the effect back.
-    heroController* owner = nullptr;
+    engine::Ref<heroController> owner;
 
     // Starts a swing of kind `sfType` on the hero.
     void ResetFx(SwordFxType sfType);

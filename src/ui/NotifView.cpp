@@ -26,9 +26,7 @@ void NotifView::SetView(const engine::Sprite* spr, const std::string& notif) {
     transform().localScale = engine::Vec3::one();
     if (engine::RectTransform* rt = trn.get()) rt->setAnchoredPosition({0.0f, 0.0f});
     if (engine::CanvasGroup* group = cg.get()) group->alpha = 1.0f;
-    if (engine::GameObject* parent = gameObject().parent()) {
-        gameObject().SetParent(parent);  // last among its siblings: drawn in front
-    }
+    gameObject().SetAsLastSibling();  // drawn in front of the older ones
     gameObject().SetActive(true);
     leaveTimer_.Stop();
     leaveTimer_ = engine::DelayedCall(

@@ -210,6 +210,9 @@ TEST_F(Display, NoticesStackSixteenApartAndEachLeavesTwoSecondsAfterItCame) {
     ASSERT_EQ(notices().size(), 1u);
     EXPECT_EQ(notices().front()->trn->anchoredPosition(), engine::Vec2(0.0f, 0.0f));
     EXPECT_FLOAT_EQ(notices().front()->cg->alpha, 1.0f);
+    const engine::GameObject& again = notices().front()->gameObject();
+    EXPECT_EQ(again.GetSiblingIndex(), static_cast<int>(again.parent()->children().size()) - 1)
+        << "drawn in front of the others";
 }
 
 TEST_F(Display, NumbersJumpLeftForTheHeroAndRightForEnemies) {
