@@ -57,15 +57,11 @@ void addAudio(engine::Scene& scene, const GameConfig& config) {
     music.AddComponent<bgmPlayer>();
 }
 
-// Wand and arrow projectiles fly on a layer of their own, so an enemy's watch line for the
-// hero does not mistake one for him.
-constexpr int kHeroShotLayer = 12;
-
 // A wand or arrow projectile: a picture that flies right on a kinematic trigger body.
 engine::Prefab ProjectileTemplate(const std::shared_ptr<const engine::SpriteLibrary>& art,
                                   const std::string& sprite, float speed, float lifetime) {
     return engine::Prefab(sprite, [art, sprite, speed, lifetime](engine::GameObject& obj) {
-        obj.layer = kHeroShotLayer;
+        obj.layer = kHeroFxLayer;
         engine::GameObject& look = obj.scene().CreateObject("Look", &obj);
         look.AddComponent<engine::SpriteRenderer>(art->Get(sprite));
         obj.AddComponent<engine::Rigidbody2D>().setBodyType(engine::RigidbodyType2D::Kinematic);
