@@ -7,20 +7,21 @@
 #include "core/data/Records.hpp"
 #include "engine/Engine.hpp"
 #include "items/LocalTime.hpp"
+#include "items/StoreStock.hpp"
 
 namespace delve {
 
 StoreMgr::StoreMgr()
-    : _store1{1, 2, 20, 110, 140, 170, 210, 250, 260, 30, 40, 50, 70, 80, 90, 290, 200, 230, 270},
-      _store2{1, 2, 20, 110, 140, 170, 210, 250, 260, 30, 41, 51, 70, 80, 90, 291, 201, 231, 271},
-      _store3{2, 3, 20, 110, 140, 170, 210, 250, 260, 30, 42, 52, 70, 80, 90, 292, 202, 232, 272},
-      _store4{3, 4, 20, 33, 43, 53, 73, 83, 93, 293, 203, 233, 273},
-      _store5{4, 5, 21, 33, 44, 54, 73, 83, 93, 294, 204, 234, 274},
-      _store6{5, 6, 21, 33, 45, 55, 73, 83, 93, 295, 205, 235, 275},
-      _store7{6, 7, 21, 36, 46, 56, 76, 86, 96, 296, 206, 236, 276},
-      _store8{7, 8, 22, 36, 47, 57, 76, 86, 96, 297, 207, 237, 277},
-      _store9{7, 8, 22, 36, 48, 58, 76, 86, 96, 298, 208, 238, 278},
-      _store10{7, 8, 22, 36, 49, 59, 76, 86, 96, 299, 209, 239, 279} {}
+    : _store1(StoreStockLists()[0]),
+      _store2(StoreStockLists()[1]),
+      _store3(StoreStockLists()[2]),
+      _store4(StoreStockLists()[3]),
+      _store5(StoreStockLists()[4]),
+      _store6(StoreStockLists()[5]),
+      _store7(StoreStockLists()[6]),
+      _store8(StoreStockLists()[7]),
+      _store9(StoreStockLists()[8]),
+      _store10(StoreStockLists()[9]) {}
 
 const std::vector<int>& StoreMgr::stockTable(int level) const {
     static const std::vector<int> none;

@@ -8,6 +8,9 @@
 #include "core/data/ContentCheckParts.hpp"
 #include "core/data/ContentRules.hpp"
 #include "core/data/TextKeys.hpp"
+#include "hero/AccType.hpp"
+#include "hero/SwordFxType.hpp"
+#include "items/ItemType.hpp"
 
 namespace delve {
 namespace check {
@@ -153,18 +156,20 @@ void ItemFields(const DataSet& data, std::vector<std::string>& out) {
     static const std::set<std::string> equipment = {"weapon", "shield", "ring"};
     for (const auto& item : data.items()) {
         const std::string where = ItemWhere(item);
-        if (!Contains(kItemTypeNames, item.type)) {
+        if (!Contains(EnumNames<ItemType>::names, item.type)) {
             out.push_back(where + ": field \"type\": \"" + item.type +
                           "\" is not an ItemType member");
             continue;
         }
-        if (item.type == "ring" && !item.fx2.empty() && !Contains(kAccTypeNames, item.fx2))
+        if (item.type == "ring" && !item.fx2.empty() &&
+            !Contains(EnumNames<AccType>::names, item.fx2))
             out.push_back(where + ": field \"fx2\": \"" + item.fx2 +
                           "\" must be empty or an AccType ability");
         if (item.type != "ring" && !item.fx2.empty())
             out.push_back(where + ": field \"fx2\": only rings carry an ability, found \"" +
                           item.fx2 + "\"");
-        if (item.type == "weapon" && !Contains(kSwingKinds, item.fx1))
+        if (item.type == "weapon" &&
+            (item.fx1 == "none" || !Contains(EnumNames<SwordFxType>::names, item.fx1)))
             out.push_back(where + ": field \"fx1\": \"" + item.fx1 +
                           "\" must name a swing kind (sword, wsword, jsword)");
         if (item.type == "weapon" && item.atkf <= 0.0f)

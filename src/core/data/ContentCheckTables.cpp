@@ -4,6 +4,8 @@
 
 #include "core/data/ContentCheckParts.hpp"
 #include "core/data/ContentRules.hpp"
+#include "hero/AccType.hpp"
+#include "items/StoreStock.hpp"
 
 namespace delve::check {
 namespace {
@@ -103,7 +105,7 @@ void Tables(const Content& content, std::vector<std::string>& out) {
 }
 
 void FixedIds(const DataSet& data, std::vector<std::string>& out) {
-    const auto& stores = StoreLists();
+    const auto& stores = StoreStockLists();
     for (std::size_t s = 0; s < stores.size(); ++s) {
         for (int id : stores[s]) {
             const std::string at =
@@ -129,10 +131,10 @@ void FixedIds(const DataSet& data, std::vector<std::string>& out) {
                           ": field \"lv\": a crafting material must bring a level of 1 or more");
     }
 
-    for (int i = 0; i < static_cast<int>(kAccTypeNames.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(EnumNames<AccType>::names.size()); ++i) {
         const ItemDBData* ring = ItemById(data, kFirstSpecialRing + i);
         if (ring == nullptr) continue;
-        const std::string ability(kAccTypeNames[static_cast<std::size_t>(i)]);
+        const std::string ability(EnumNames<AccType>::names[static_cast<std::size_t>(i)]);
         if (ring->type != "ring" || ring->fx2 != ability)
             out.push_back(ItemWhere(*ring) + ": special ring " + std::to_string(i) +
                           " must be a ring with fx2 \"" + ability + "\", is a " + ring->type +
