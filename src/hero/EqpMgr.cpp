@@ -63,21 +63,21 @@ void EqpMgr::wear(ItemPtr& slot, const ItemPtr& item, int equipFlg) {
     if (IEqpPanel* p = EqpPnl.get()) p->SetEquip(item, equipFlg - 1);
 }
 
-void EqpMgr::SetWeapon(const ItemPtr& item, bool withMsg) {
+void EqpMgr::SetWeapon(ItemPtr item, bool withMsg) {
     if (!item) return;
     wear(weapon, item, WeaponFlg);
     if (withMsg) ShowMessage("UI_EquipItem", item->Name);
     refresh();
 }
 
-void EqpMgr::SetShield(const ItemPtr& item, bool withMsg) {
+void EqpMgr::SetShield(ItemPtr item, bool withMsg) {
     if (!item) return;
     wear(shield, item, ShieldFlg);
     if (withMsg) ShowMessage("UI_EquipItem", item->Name);
     refresh();
 }
 
-void EqpMgr::SetAcc(const ItemPtr& item, int index, bool withMsg) {
+void EqpMgr::SetAcc(ItemPtr item, int index, bool withMsg) {
     if (!item || index < 0 || index >= AccSlots) return;
     wear(acc[index], item, FirstAccFlg + index);
     if (HeroMgr* hero = HeroMgr::Inst()) hero->SetAccBenefit(*item, index);
@@ -85,7 +85,7 @@ void EqpMgr::SetAcc(const ItemPtr& item, int index, bool withMsg) {
     refresh();
 }
 
-void EqpMgr::RemoveEquipment(const ItemPtr& item) {
+void EqpMgr::RemoveEquipment(ItemPtr item) {
     if (!item || item->EquipFlg <= 0) return;
     if (IEqpPanel* p = EqpPnl.get()) p->RemoveEquip(*item);
     ItemPtr* slot = nullptr;

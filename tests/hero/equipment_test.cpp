@@ -79,6 +79,28 @@ TEST_F(Equipment, ARingMovedToAnotherSlotIsCountedOnce) {
     EXPECT_EQ(eqp().TOTAL_ATK_MAX, 3);
 }
 
+// The panels and debug commands hand over the slot's own handle; the slot changes under it.
+TEST_F(Equipment, SlotHandlesPassedBackInActOnTheItemTheyHeld) {
+    ItemPtr sword = give(fx::Sword, 1, 1);
+    ItemPtr ring = give(fx::AtkRing, 1, 0);
+    items().EquipItem(sword, false);
+    items().EquipAcc(ring, 0, false);
+    clearRecords();
+
+    eqp().RemoveEquipment(eqp().weapon);
+    EXPECT_EQ(messages(), std::vector<std::string>{"UI_RemoveItem Sword"});
+    EXPECT_EQ(sword->EquipFlg, 0);
+    EXPECT_EQ(sword->MenuType, 2);
+    EXPECT_FALSE(eqp().weapon->IsSet());
+    EXPECT_EQ(eqp().weapon->MenuType, 0) << "the empty item is never marked";
+
+    eqp().SetAcc(eqp().acc[0], 1, false);
+    EXPECT_EQ(eqp().acc[1].get(), ring.get());
+    EXPECT_FALSE(eqp().acc[0]->IsSet());
+    EXPECT_EQ(ring->EquipFlg, 4);
+    EXPECT_EQ(eqp().TOTAL_ATK_MAX, 3);
+}
+
 struct ForgeCase {
     const char* what;
     int id;
