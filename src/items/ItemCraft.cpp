@@ -63,7 +63,7 @@ ItemPtr ItemMgr::GetCraftResult(const Item& baseItem, const Item& matItem) const
     return preview;
 }
 
-bool ItemMgr::DoCraft(const ItemPtr& baseItem, const ItemPtr& matItem, const Item& result) {
+bool ItemMgr::DoCraft(ItemPtr baseItem, ItemPtr matItem, const Item& result) {
     if (!baseItem || !matItem || baseItem == matItem) return false;
     if (baseItem->Evo == 0 && baseItem->Lv >= baseItem->Lmt) {
         if (baseItem->Lv < 1) {

@@ -121,6 +121,18 @@ TEST_F(Crafting, WornBaseStaysWornAndAWornRingMaterialComesOffFirst) {
     EXPECT_FALSE(hero().HasAcc(AccType::maxHp));
 }
 
+// The craft panel hands over the inventory's own elements; consuming the material shifts them.
+TEST_F(Crafting, BaseNamedByItsPlaceInTheListIsTheOneCrafted) {
+    ItemPtr spare = give(fx::Sword, 1, 3);
+    ItemPtr base = give(fx::JSword, 1, 2);
+    const ItemPtr preview = items().GetCraftResult(*items().itemList[1], *items().itemList[0]);
+    EXPECT_TRUE(items().DoCraft(items().itemList[1], items().itemList[0], *preview));
+    EXPECT_EQ(items().itemList, std::vector<ItemPtr>{base});
+    EXPECT_EQ(base->Lv, 5);
+    EXPECT_EQ(messages(),
+              (std::vector<std::string>{"UI_DiscardItem Sword", "UI_GotItem JSword +5"}));
+}
+
 TEST_F(Crafting, CandidateLists) {
     EXPECT_TRUE(items().GetCraftBaseList().empty());
     ItemPtr sword = give(fx::Sword);
