@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "items/ItemWorld.hpp"
 
 namespace delve::testing {
@@ -22,6 +24,8 @@ TEST_F(Equipment, AttackTotalsWithTheWeaponKindCoefficient) {
         {"jsword: 17.04 and 22.72 round to 17 and 23", fx::JSword, 2, 0, 17, 23},
         {"a level-0 ring with attack 3 and a sword adds 6", fx::Sword, 0, fx::AtkRing, 26, 34},
         {"the ring alone, bare-handed", 0, 0, fx::AtkRing, 3, 3},
+        {"a saved level past every bound saturates", fx::Sword, INT_MAX, fx::AtkRing, INT_MAX,
+         INT_MAX},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
