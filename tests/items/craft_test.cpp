@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "items/ItemWorld.hpp"
 
 namespace delve::testing {
@@ -31,6 +33,8 @@ TEST_F(Crafting, PreviewOfEveryKindOfCraft) {
         // Ten evolutions along the chain, then the rest as it stands, past the limit.
         {"stops after ten evolutions", fx::Chain0, 0, fx::Sword, 20000, fx::Chain0 + 10,
          20000 - 10 * 11, 20000},
+        {"levels loaded past every bound saturate", fx::Chain0, INT_MAX, fx::Sword, INT_MAX,
+         fx::Chain0 + 10, INT_MAX, INT_MAX},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
