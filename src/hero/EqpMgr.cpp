@@ -1,5 +1,7 @@
 #include "hero/EqpMgr.hpp"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "hero/HeroMgr.hpp"
@@ -16,10 +18,17 @@ constexpr int WeaponFlg = 1;
 constexpr int ShieldFlg = 2;
 constexpr int FirstAccFlg = 3;
 
-// The weapon-kind coefficient applied in single precision, halves to the even neighbour.
+int saturated(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+// The weapon-kind coefficient applied in single precision, halves to the even neighbour;
+// a product beyond int stops at its bound.
 int scaled(float coef, int total) {
-    const float product = coef * static_cast<float>(total);
-    return static_cast<int>(std::nearbyint(product));
+    const float product = std::nearbyint(coef * static_cast<float>(total));
+    if (product >= 2147483648.0f) return INT_MAX;
+    if (product < -2147483648.0f) return INT_MIN;
+    return static_cast<int>(product);
 }
 
 void markWorn(Item& item, int flg) {
@@ -63,21 +72,21 @@ void EqpMgr::wear(ItemPtr& slot, const ItemPtr& item, int equipFlg) {
     if (IEqpPanel* p = EqpPnl.get()) p->SetEquip(item, equipFlg - 1);
 }
 
-void EqpMgr::SetWeapon(const ItemPtr& item, bool withMsg) {
+void EqpMgr::SetWeapon(ItemPtr item, bool withMsg) {
     if (!item) return;
     wear(weapon, item, WeaponFlg);
     if (withMsg) ShowMessage("UI_EquipItem", item->Name);
     refresh();
 }
 
-void EqpMgr::SetShield(const ItemPtr& item, bool withMsg) {
+void EqpMgr::SetShield(ItemPtr item, bool withMsg) {
     if (!item) return;
     wear(shield, item, ShieldFlg);
     if (withMsg) ShowMessage("UI_EquipItem", item->Name);
     refresh();
 }
 
-void EqpMgr::SetAcc(const ItemPtr& item, int index, bool withMsg) {
+void EqpMgr::SetAcc(ItemPtr item, int index, bool withMsg) {
     if (!item || index < 0 || index >= AccSlots) return;
     wear(acc[index], item, FirstAccFlg + index);
     if (HeroMgr* hero = HeroMgr::Inst()) hero->SetAccBenefit(*item, index);
@@ -85,7 +94,7 @@ void EqpMgr::SetAcc(const ItemPtr& item, int index, bool withMsg) {
     refresh();
 }
 
-void EqpMgr::RemoveEquipment(const ItemPtr& item) {
+void EqpMgr::RemoveEquipment(ItemPtr item) {
     if (!item || item->EquipFlg <= 0) return;
     if (IEqpPanel* p = EqpPnl.get()) p->RemoveEquip(*item);
     ItemPtr* slot = nullptr;
@@ -119,19 +128,22 @@ void EqpMgr::UpdateEqpStats() {
     if (hero != nullptr && hero->hero) {
         hero->hero->swordFxType = StrToEnum<SwordFxType>(weapon->Fx1);
     }
-    TOTAL_ATK_MIN += weapon->GetAtkMin();
-    TOTAL_ATK_MAX += weapon->GetAtkMax();
-    TOTAL_DEF_MIN += shield->GetDefMin();
-    TOTAL_DEF_MAX += shield->GetDefMax();
+    // Summed wide: five pieces at levels loaded from a save may run past int together.
+    long long atkMin = weapon->GetAtkMin();
+    long long atkMax = weapon->GetAtkMax();
+    long long defMin = shield->GetDefMin();
+    long long defMax = shield->GetDefMax();
     for (const ItemPtr& ring : acc) {
-        TOTAL_ATK_MIN += ring->GetAtkMin();
-        TOTAL_ATK_MAX += ring->GetAtkMax();
-        TOTAL_DEF_MIN += ring->GetDefMin();
-        TOTAL_DEF_MAX += ring->GetDefMax();
+        atkMin += ring->GetAtkMin();
+        atkMax += ring->GetAtkMax();
+        defMin += ring->GetDefMin();
+        defMax += ring->GetDefMax();
     }
     const float coef = weapon->GetWeaponTypeCoef();
-    TOTAL_ATK_MIN = scaled(coef, TOTAL_ATK_MIN);
-    TOTAL_ATK_MAX = scaled(coef, TOTAL_ATK_MAX);
+    TOTAL_ATK_MIN = scaled(coef, saturated(atkMin));
+    TOTAL_ATK_MAX = scaled(coef, saturated(atkMax));
+    TOTAL_DEF_MIN = saturated(defMin);
+    TOTAL_DEF_MAX = saturated(defMax);
     if (hero != nullptr) {
         for (int i = 0; i < AccSlots; ++i) {
             hero->InitAccBenefit(i);

@@ -32,14 +32,17 @@ class EqpMgr : public SingletonComponent<EqpMgr> {
     // Every slot starts with an empty item.
     EqpMgr();
 
+    // These take the item by value: a caller may pass a slot's own handle, which the slot
+    // change would otherwise swap for the empty item under it.
+
     // Wears `item` as the weapon; the old weapon stays in the inventory, unworn.
-    void SetWeapon(const ItemPtr& item, bool withMsg);
+    void SetWeapon(ItemPtr item, bool withMsg);
     // Wears `item` as the shield.
-    void SetShield(const ItemPtr& item, bool withMsg);
+    void SetShield(ItemPtr item, bool withMsg);
     // Wears the ring `item` in accessory slot `index` (0..2).
-    void SetAcc(const ItemPtr& item, int index, bool withMsg);
+    void SetAcc(ItemPtr item, int index, bool withMsg);
     // Takes a worn item off (always with its message); nothing for an unworn one.
-    void RemoveEquipment(const ItemPtr& item);
+    void RemoveEquipment(ItemPtr item);
     // Recomputes the totals and the ring abilities; called through HeroMgr::UpdateHeroStats.
     void UpdateEqpStats();
     // Raises the worn weapon by `num` levels up to its limit; false when nothing was forged.

@@ -1,6 +1,7 @@
 #include "items/Item.hpp"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/data/Records.hpp"
 #include "lang/EnumUtil.hpp"
@@ -15,9 +16,12 @@ const std::string& textAt(const std::vector<std::string>& texts, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < texts.size() ? texts[index] : none;
 }
 
-// One level on a non-zero base value; a zero base stays zero.
+// One level on a non-zero base value; a zero base stays zero. A level from a save is taken
+// as it comes, so the sum saturates rather than wrapping.
 int atLevel(int base, int lv) {
-    return base == 0 ? 0 : base + lv;
+    if (base == 0) return 0;
+    const long long sum = static_cast<long long>(base) + lv;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
 }  // namespace

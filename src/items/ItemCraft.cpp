@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <climits>
+
 #include "core/GameMgr.hpp"
 #include "core/data/Records.hpp"
 #include "hero/HeroMgr.hpp"
@@ -57,13 +60,14 @@ ItemPtr ItemMgr::GetCraftResult(const Item& baseItem, const Item& matItem) const
         if (++evolutions >= MaxEvolutions) break;
     }
     ItemPtr preview = newItem(id);
-    preview->Lv = static_cast<int>(lv);
+    // Two levels loaded from a save can sum past int; the preview stops at its bound.
+    preview->Lv = static_cast<int>(std::clamp<long long>(lv, INT_MIN, INT_MAX));
     preview->EquipFlg = baseItem.EquipFlg;
-    preview->Num = static_cast<int>(matItem.Lv - over);
+    preview->Num = static_cast<int>(std::clamp<long long>(matItem.Lv - over, INT_MIN, INT_MAX));
     return preview;
 }
 
-bool ItemMgr::DoCraft(const ItemPtr& baseItem, const ItemPtr& matItem, const Item& result) {
+bool ItemMgr::DoCraft(ItemPtr baseItem, ItemPtr matItem, const Item& result) {
     if (!baseItem || !matItem || baseItem == matItem) return false;
     if (baseItem->Evo == 0 && baseItem->Lv >= baseItem->Lmt) {
         if (baseItem->Lv < 1) {

@@ -115,8 +115,9 @@ class ItemMgr : public SingletonComponent<ItemMgr> {
     // What crafting `matItem` into `baseItem` would give: the item, its level, the cost in
     // crystals (Num) and the base's EquipFlg. Changes nothing.
     [[nodiscard]] ItemPtr GetCraftResult(const Item& baseItem, const Item& matItem) const;
-    // Performs the craft that `result` previews; true when done.
-    bool DoCraft(const ItemPtr& baseItem, const ItemPtr& matItem, const Item& result);
+    // Performs the craft that `result` previews; true when done. The items are taken by value
+    // because they may be elements of itemList, which consuming the material shifts.
+    bool DoCraft(ItemPtr baseItem, ItemPtr matItem, const Item& result);
 
     // Buys `qty` purchases of the store entry crntItem.
     void BuyItem(int qty);

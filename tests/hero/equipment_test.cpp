@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "items/ItemWorld.hpp"
 
 namespace delve::testing {
@@ -22,6 +24,8 @@ TEST_F(Equipment, AttackTotalsWithTheWeaponKindCoefficient) {
         {"jsword: 17.04 and 22.72 round to 17 and 23", fx::JSword, 2, 0, 17, 23},
         {"a level-0 ring with attack 3 and a sword adds 6", fx::Sword, 0, fx::AtkRing, 26, 34},
         {"the ring alone, bare-handed", 0, 0, fx::AtkRing, 3, 3},
+        {"a saved level past every bound saturates", fx::Sword, INT_MAX, fx::AtkRing, INT_MAX,
+         INT_MAX},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,6 +80,28 @@ TEST_F(Equipment, ARingMovedToAnotherSlotIsCountedOnce) {
     EXPECT_FALSE(eqp().acc[0]->IsSet());
     EXPECT_EQ(eqp().acc[2], ring);
     EXPECT_EQ(ring->EquipFlg, 5);
+    EXPECT_EQ(eqp().TOTAL_ATK_MAX, 3);
+}
+
+// The panels and debug commands hand over the slot's own handle; the slot changes under it.
+TEST_F(Equipment, SlotHandlesPassedBackInActOnTheItemTheyHeld) {
+    ItemPtr sword = give(fx::Sword, 1, 1);
+    ItemPtr ring = give(fx::AtkRing, 1, 0);
+    items().EquipItem(sword, false);
+    items().EquipAcc(ring, 0, false);
+    clearRecords();
+
+    eqp().RemoveEquipment(eqp().weapon);
+    EXPECT_EQ(messages(), std::vector<std::string>{"UI_RemoveItem Sword"});
+    EXPECT_EQ(sword->EquipFlg, 0);
+    EXPECT_EQ(sword->MenuType, 2);
+    EXPECT_FALSE(eqp().weapon->IsSet());
+    EXPECT_EQ(eqp().weapon->MenuType, 0) << "the empty item is never marked";
+
+    eqp().SetAcc(eqp().acc[0], 1, false);
+    EXPECT_EQ(eqp().acc[1].get(), ring.get());
+    EXPECT_FALSE(eqp().acc[0]->IsSet());
+    EXPECT_EQ(ring->EquipFlg, 4);
     EXPECT_EQ(eqp().TOTAL_ATK_MAX, 3);
 }
 

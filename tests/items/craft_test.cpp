@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "items/ItemWorld.hpp"
 
 namespace delve::testing {
@@ -31,6 +33,8 @@ TEST_F(Crafting, PreviewOfEveryKindOfCraft) {
         // Ten evolutions along the chain, then the rest as it stands, past the limit.
         {"stops after ten evolutions", fx::Chain0, 0, fx::Sword, 20000, fx::Chain0 + 10,
          20000 - 10 * 11, 20000},
+        {"levels loaded past every bound saturate", fx::Chain0, INT_MAX, fx::Sword, INT_MAX,
+         fx::Chain0 + 10, INT_MAX, INT_MAX},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,6 +123,18 @@ TEST_F(Crafting, WornBaseStaysWornAndAWornRingMaterialComesOffFirst) {
                                                     "UI_GotItem HpRing +3"}));
     EXPECT_FALSE(eqp().acc[0]->IsSet());
     EXPECT_FALSE(hero().HasAcc(AccType::maxHp));
+}
+
+// The craft panel hands over the inventory's own elements; consuming the material shifts them.
+TEST_F(Crafting, BaseNamedByItsPlaceInTheListIsTheOneCrafted) {
+    ItemPtr spare = give(fx::Sword, 1, 3);
+    ItemPtr base = give(fx::JSword, 1, 2);
+    const ItemPtr preview = items().GetCraftResult(*items().itemList[1], *items().itemList[0]);
+    EXPECT_TRUE(items().DoCraft(items().itemList[1], items().itemList[0], *preview));
+    EXPECT_EQ(items().itemList, std::vector<ItemPtr>{base});
+    EXPECT_EQ(base->Lv, 5);
+    EXPECT_EQ(messages(),
+              (std::vector<std::string>{"UI_DiscardItem Sword", "UI_GotItem JSword +5"}));
 }
 
 TEST_F(Crafting, CandidateLists) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/data/Records.hpp"
 #include "items/Item.hpp"
 #include "items/ItemSort.hpp"
@@ -62,6 +64,9 @@ TEST(ItemModel, EffectiveValuesAddTheLevelOnlyToNonZeroBases) {
     EXPECT_EQ(item.GetAtkMax(), 15);
     EXPECT_EQ(item.GetDefMin(), 7);
     EXPECT_EQ(item.GetDefMax(), 0);
+    item.Lv = INT_MAX;
+    EXPECT_EQ(item.GetAtkMax(), INT_MAX) << "a loaded level saturates";
+    EXPECT_EQ(item.GetAtkMin(), 0);
 }
 
 TEST(ItemModel, WeaponCoefficientMatchesKindNamesExactly) {
