@@ -1,4 +1,8 @@
 #include "hero/HeroMgr.hpp"
+
+#include <cstdint>
+
+#include "dungeon/DungeonRules.hpp"
 #include "hero/heroController.hpp"
 #include "lang/EnumUtil.hpp"
 
@@ -36,7 +40,7 @@ void HeroMgr::ResetAccAbility() {
         const AccType a = StrToEnum<AccType>(slot.ability);
         AccAbility& entry = AA[static_cast<std::size_t>(a)];
         entry.isActive = true;
-        entry.Lv += slot.abilityLv;
+        entry.Lv = SaturateInt(std::int64_t{entry.Lv} + slot.abilityLv);
         if (a == AccType::smallHero) --size;
         if (a == AccType::bigHero) ++size;
     }
