@@ -1,8 +1,6 @@
 #include "core/GameMgr.hpp"
 
 #include <algorithm>
-#include <locale>
-#include <sstream>
 
 #include "app/bgmPlayer.hpp"
 #include "app/soundPlayer.hpp"
@@ -35,8 +33,6 @@ std::string FormatN0(long long value) {
 }
 
 }  // namespace
-
-GameMgr::GameMgr() = default;
 
 void GameMgr::Init() {
     engine().time().targetFrameRate = 30;

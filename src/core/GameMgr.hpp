@@ -33,8 +33,6 @@ class GameMgr : public SingletonComponent<GameMgr> {
     // Idle seconds that must be exceeded before an idle reward is paid.
     static constexpr int MIN_IDLETIME = 120;
 
-    GameMgr();
-
     // Crystals held, always within 0..MAXStone.
     int stoneNum = 0;
     // The game-state record; replaced at load.
