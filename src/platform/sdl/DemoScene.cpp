@@ -89,10 +89,9 @@ void BuildUi(engine::Scene& scene, const engine::SpriteLibrary& sprites) {
 
     engine::Text& langs = engine::CreateText(
         scene, "languages", safe,
-        "<size=120%><#F47E22>遊び方</size></color>  地下城探险  地下城探險  던전 탐험\n"
+        "<size=120%><#F47E22>ダンジョンへ</size></color>  地下城探险  地下城探險  던전 탐험\n"
         "An idle dungeon crawl\n"
-        "Got <sprite=12> <#ff0>1,000</color>  <sprite=13> <#0f0>25</color>\n"
-        "<#f00>-12</color> <#aaa>x3 blows</color> <b>as written</b>",
+        "Coins <sprite=12> and crystals <sprite=13> wait below",
         13);
     langs.alignment = engine::TextAnchor::upperCenter;
     langs.raycastTarget = false;
