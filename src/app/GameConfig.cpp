@@ -15,6 +15,8 @@ bool LoadGameData(GameConfig& config, const std::filesystem::path& dataDir, std:
     }
     config.sprites = std::make_shared<const engine::SpriteLibrary>(
         engine::SpriteLibrary::Load(config.contentDir / "art"));
+    config.sounds = std::make_shared<const engine::AudioLibrary>(
+        engine::AudioLibrary::Load(config.contentDir / "sound"));
     // Settings problems are worth a line on the console, not a refusal to start.
     engine::Log log;
     log.setSink([&err](const engine::Log::Line& line) {

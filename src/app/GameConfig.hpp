@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/data/Content.hpp"
+#include "engine/audio/AudioLibrary.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "save/Settings.hpp"
 
@@ -20,6 +21,9 @@ struct GameConfig {
     std::shared_ptr<const Content> content;
     // Every picture and animation of the art folder, shared by every scene of the run.
     std::shared_ptr<const engine::SpriteLibrary> sprites;
+    // Every sound of the sound folder, with its length, shared the same way.
+    std::shared_ptr<const engine::AudioLibrary> sounds =
+        std::make_shared<const engine::AudioLibrary>();
     // Configured addresses and the legacy cipher key (settings.json of the data folder).
     Settings settings;
     // Forced language ("ja", "en", "zhcn", "zhtw", "ko"), as --lang gives it.
@@ -28,9 +32,9 @@ struct GameConfig {
     bool legacySave = false;
 };
 
-// Reads the content and the art index of `contentDir` and the settings of `dataDir` into `config`.
-// A content fault is written to `err` as one message naming the file, record and field; returns
-// false.
+// Reads the content, the art and the sound index of `contentDir` and the settings of `dataDir` into
+// `config`. A content fault is written to `err` as one message naming the file, record and field;
+// returns false.
 bool LoadGameData(GameConfig& config, const std::filesystem::path& dataDir, std::ostream& err);
 
 }  // namespace delve

@@ -28,7 +28,8 @@ void addContentHolders(engine::Scene& scene, const GameConfig& config) {
     auto& data = scene.CreateObject("DataSetMgr").AddComponent<DataSetMgr>(config.contentDir);
     auto& tables = scene.CreateObject("DBMgr").AddComponent<DBMgr>(config.contentDir);
     if (config.content) {
-        data.Use(config.content->dataSet);
+        // Shared, not copied: the data set is the same for every scene of the run.
+        data.Use(std::shared_ptr<const DataSet>(config.content, &config.content->dataSet));
         tables.Use(config.content->tables);
     }
 }
@@ -44,7 +45,7 @@ void addSaveAndText(engine::Scene& scene, const GameConfig& config) {
 }
 
 void addAudio(engine::Scene& scene, const GameConfig& config) {
-    const auto sounds = engine::AudioLibrary::Load(config.contentDir / "sound");
+    const engine::AudioLibrary& sounds = *config.sounds;
     engine::GameObject& effects = scene.CreateObject("soundPlayer");
     effects.AddComponent<engine::AudioSource>();
     auto& player = effects.AddComponent<soundPlayer>();

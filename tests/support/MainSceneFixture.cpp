@@ -9,9 +9,16 @@ std::shared_ptr<const Content> ShippedContent() {
     return content;
 }
 
+std::shared_ptr<const engine::AudioLibrary> ShippedSounds() {
+    static const auto sounds = std::make_shared<const engine::AudioLibrary>(
+        engine::AudioLibrary::Load(std::filesystem::path(DELVE_SOURCE_DATA_DIR) / "sound"));
+    return sounds;
+}
+
 MainSceneFixture::MainSceneFixture() {
     config.contentDir = DELVE_SOURCE_DATA_DIR;
     config.content = ShippedContent();
+    config.sounds = ShippedSounds();
 }
 
 void MainSceneFixture::StartMain(int frames) {

@@ -9,6 +9,8 @@ namespace delve::testing {
 
 // The shipped content, read once for the whole test program.
 std::shared_ptr<const Content> ShippedContent();
+// The shipped sound index, read once.
+std::shared_ptr<const engine::AudioLibrary> ShippedSounds();
 
 // The real main scene on the shipped content over the fixture's data folder. Tests put
 // save files in place first, then call StartMain() to build the scene and run its first

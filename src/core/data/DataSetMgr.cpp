@@ -6,7 +6,7 @@
 namespace delve {
 
 void DataSetMgr::Init() {
-    if (!loaded_) Use(LoadDataSet(dataFolder / kDataSetFile));
+    if (!loaded_) Use(std::make_shared<const DataSet>(LoadDataSet(dataFolder / kDataSetFile)));
 }
 
 }  // namespace delve

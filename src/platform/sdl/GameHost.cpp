@@ -12,7 +12,7 @@ GameHost::GameHost(const std::filesystem::path& dataDir, const GameConfig& confi
     : sprites_(config.sprites ? config.sprites
                               : std::make_shared<const engine::SpriteLibrary>(
                                     engine::SpriteLibrary::Load(config.contentDir / "art"))),
-      sounds_(engine::AudioLibrary::Load(config.contentDir / "sound")) {
+      sounds_(config.sounds) {
     engine::Services services;
     services.log->setSink([](const engine::Log::Line& line) { std::cerr << line.text << "\n"; });
     auto platform = std::make_unique<SdlPlatform>(dataDir, std::move(mixer));
@@ -29,7 +29,7 @@ GameHost::GameHost(const std::filesystem::path& dataDir, const GameConfig& confi
         engine_->log().Info("[SdlRenderer] no art under " + (config.contentDir / "art").string() +
                             ": sprites are drawn as rectangles");
     if (hooks.registerScenes) hooks.registerScenes(engine_->scenes());
-    RegisterDemoScene(engine_->scenes(), *sprites_, sounds_);
+    RegisterDemoScene(engine_->scenes(), *sprites_, *sounds_);
 }
 
 }  // namespace delve::sdl

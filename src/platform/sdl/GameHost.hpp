@@ -29,7 +29,7 @@ class GameHost {
 
   private:
     std::shared_ptr<const engine::SpriteLibrary> sprites_;
-    engine::AudioLibrary sounds_;
+    std::shared_ptr<const engine::AudioLibrary> sounds_;
     SdlPlatform* platform_ = nullptr;
     std::unique_ptr<engine::Engine> engine_;
     std::string language_;
