@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.hpp"
-#include "engine/tween/RichTextReveal.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/RichText.hpp"
 #include "ui/TextUtil.hpp"
 
 namespace delve {
@@ -12,7 +12,7 @@ namespace delve {
 namespace {
 
 std::size_t Visible(const std::string& text) {
-    return static_cast<std::size_t>(engine::tween::CountVisible(text));
+    return static_cast<std::size_t>(engine::VisibleLength(text));
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void logText::trim() {
 }
 
 void logText::show() {
-    thisText_ = engine::tween::RevealRichText(targetText_, static_cast<int>(textIndex_));
+    thisText_ = engine::RevealPrefix(targetText_, static_cast<int>(textIndex_));
     SetLabel(engine::Ref<engine::Text>(gameObject().GetComponent<engine::Text>()), thisText_);
 }
 

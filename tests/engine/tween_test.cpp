@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/scene/GameObject.hpp"
-#include "engine/tween/RichTextReveal.hpp"
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "engine/ui/RichText.hpp"
 #include "support/EngineFixture.hpp"
 
 namespace {
@@ -324,10 +324,10 @@ TEST(RichTextReveal, KeepsTagsAndCharactersWhole) {
         {"", 3, ""},
     };
     for (const RevealCase& c : cases) {
-        EXPECT_EQ(tw::RevealRichText(c.text, c.visible), c.shown) << c.text << " / " << c.visible;
+        EXPECT_EQ(engine::RevealPrefix(c.text, c.visible), c.shown) << c.text << " / " << c.visible;
     }
-    EXPECT_EQ(tw::CountVisible("<#f00>12</color> <sprite=13>"), 4);
-    EXPECT_EQ(tw::CountVisible("日本語<br>"), 3);
+    EXPECT_EQ(engine::VisibleLength("<#f00>12</color> <sprite=13>"), 4);
+    EXPECT_EQ(engine::VisibleLength("日本語<br>"), 3);
 }
 
 TEST_F(TweenTest, TypingNeverShowsHalfATagOrCharacter) {
@@ -339,13 +339,13 @@ TEST_F(TweenTest, TypingNeverShowsHalfATagOrCharacter) {
     step(12);
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), line);
-    const int total = tw::CountVisible(line);
+    const int total = engine::VisibleLength(line);
     int previous = -1;
     for (const std::string& s : shown) {
         ASSERT_EQ(line.compare(0, s.size(), s), 0) << s;
         // A shown text is exactly some step of the reveal: no tag or code point cut open.
-        const int visible = tw::CountVisible(s);
-        EXPECT_EQ(s, tw::RevealRichText(line, visible)) << s;
+        const int visible = engine::VisibleLength(s);
+        EXPECT_EQ(s, engine::RevealPrefix(line, visible)) << s;
         EXPECT_GT(visible, previous) << "each write shows more";
         EXPECT_LE(visible, total);
         previous = visible;

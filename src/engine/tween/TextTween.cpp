@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/tween/RichTextReveal.hpp"
+#include "engine/ui/RichText.hpp"
 
 namespace engine::tween {
 
@@ -13,7 +13,7 @@ TextTween::TextTween(Owner owner, std::function<void(const std::string&)> set, s
 }
 
 void TextTween::startup() {
-    total_ = CountVisible(text_);
+    total_ = VisibleLength(text_);
     shown_ = -1;
 }
 
@@ -21,7 +21,7 @@ void TextTween::render(double position) {
     const int visible = static_cast<int>(std::lround(eased(position) * static_cast<float>(total_)));
     if (visible == shown_) return;
     shown_ = visible;
-    set_(RevealRichText(text_, visible));
+    set_(RevealPrefix(text_, visible));
 }
 
 }  // namespace engine::tween
