@@ -2,6 +2,7 @@
 
 #include "engine/math/Vec.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/tween/Tween.hpp"
 #include "engine/ui/PointerEvents.hpp"
 
 namespace delve {
@@ -24,15 +25,10 @@ class BtnAnim : public engine::Component,
     void OnPointerUp(const engine::PointerEventData& e) override;
     void OnPointerExit(const engine::PointerEventData& e) override;
 
-  protected:
-    void Update() override;
-
   private:
     void scaleBack();
 
-    bool returning_ = false;
-    float elapsed_ = 0.0f;
-    engine::Vec3 from_;
+    engine::tween::Tween back_;
 };
 
 }  // namespace delve
