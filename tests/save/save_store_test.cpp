@@ -16,6 +16,7 @@ namespace {
 
 using testing::PrintTo;
 
+using testing::ItemFields;
 using testing::readBytes;
 using testing::RecordingLog;
 using testing::TempDir;
