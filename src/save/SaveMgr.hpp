@@ -34,9 +34,8 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     // The value stored under `key`, or `defaultValue`; a damaged file is moved aside.
     template <class T>
     T loadData(std::string_view key, T defaultValue) {
-        auto loaded = store().loadData(key, std::move(defaultValue));
-        if (loaded.damage) damaged_.push_back(*loaded.damage);
-        return std::move(loaded.value);
+        // A damaged file was already moved aside and logged by the store.
+        return store().loadData(key, std::move(defaultValue)).value;
     }
     [[nodiscard]] bool hasFile(std::string_view key);
     void delData(std::string_view key);
@@ -59,9 +58,6 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     // The game language for a device's most preferred locale ("zh-Hant-TW" → zhtw).
     static LangType LangForLocale(std::string_view locale);
 
-    // Files found damaged and moved aside since the scene started.
-    [[nodiscard]] const std::vector<DamagedSave>& damagedFiles() const { return damaged_; }
-
   protected:
     void Init() override;
 
@@ -70,7 +66,6 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     void report(std::string_view key, const SaveStatus& status);
 
     std::unique_ptr<SaveStore> store_;
-    std::vector<DamagedSave> damaged_;
 };
 
 }  // namespace delve

@@ -46,8 +46,6 @@ class HeadlessPlatform final : public IPlatform {
     [[nodiscard]] Vec2 screenSize() const override { return screen; }
     [[nodiscard]] Rect safeArea() const override { return {0, 0, screen.x, screen.y}; }
 
-    void setLanguages(std::vector<std::string> languages) { languages_ = std::move(languages); }
-
     std::string versionText = "0.0.0";
     Vec2 screen{540.0f, 960.0f};
     std::vector<std::string> openedUrls;
