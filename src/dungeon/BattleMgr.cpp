@@ -243,7 +243,7 @@ void BattleMgr::DestroyFieldObjs() {
 void BattleMgr::fadeOutIn(bool isAssending) {
     namespace tw = engine::tween;
     if (isAssending) {
-        if (soundPlayer* sp = soundPlayer::instance.get()) sp->PlaySound(SoundType::stair, 1.0f);
+        PlaySound(SoundType::stair, 1.0f);
     }
     engine::Image* img = fadeImg.get();
     if (img == nullptr) return;

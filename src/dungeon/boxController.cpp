@@ -20,7 +20,7 @@ void boxController::Jump() {
 void boxController::openBox() {
     open_ = true;
     if (engine::SpriteRenderer* r = sr.get()) r->sprite = boxOpened;
-    if (soundPlayer* sp = soundPlayer::instance.get()) sp->PlaySound(SoundType::box, 1.0f);
+    PlaySound(SoundType::box, 1.0f);
     if (ItemMgr* items = ItemMgr::Inst()) items->addItemWithLog(Id);
     if (engine::Rigidbody2D* rb = rb2d.get()) rb->setSimulated(false);
     if (engine::BoxCollider2D* c = bc2d.get()) c->setTrigger(true);

@@ -40,10 +40,6 @@ statusDatabase::Param StatusRow(int lv) {
     return rows[i];
 }
 
-void PlaySfx(SoundType st) {
-    if (soundPlayer* sp = soundPlayer::instance.get()) sp->PlaySound(st, 1.0f);
-}
-
 std::string BarText(int current, int max) {
     return FormatText("{0} <size=80%><#888>/ {1}", current, max);
 }
@@ -109,7 +105,7 @@ void HeroMgr::HealHp(int num, bool withFx) {
     dataHero.heroHp = static_cast<int>(
         std::clamp<std::int64_t>(std::int64_t{dataHero.heroHp} + num, 0, GetMaxHp()));
     if (withFx) {
-        PlaySfx(SoundType::heal);
+        PlaySound(SoundType::heal);
         if (BattleMgr* battle = BattleMgr::Inst()) {
             battle->setLogText(FormatText(getLang("UI_HpHealed"), num));
             if (hero) battle->createDmgNum(hero->PopupPos(), "<#0f0>" + std::to_string(num), true);
@@ -141,7 +137,7 @@ float HeroMgr::GetStomachSpeed() const {
 void HeroMgr::GiveFood(int num, bool /*withFx*/) {
     dataHero.heroStomach = static_cast<int>(
         std::clamp<std::int64_t>(std::int64_t{dataHero.heroStomach} + num, 0, GetMaxStomach()));
-    PlaySfx(SoundType::food);
+    PlaySound(SoundType::food);
     if (BattleMgr* battle = BattleMgr::Inst()) {
         battle->setLogText(FormatText(getLang("UI_StomachFilled"), num));
         if (hero) battle->createDmgNum(hero->PopupPos(), "<#ff0>" + std::to_string(num), true);

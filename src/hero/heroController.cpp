@@ -74,7 +74,7 @@ void heroController::AttackEnemy() {
 }
 
 engine::Routine heroController::SwingAndWait() {
-    if (soundPlayer* sp = soundPlayer::instance.get()) sp->PlaySound(SoundType::sword, 1.0f);
+    PlaySound(SoundType::sword, 1.0f);
     const auto kind = static_cast<std::size_t>(swordFxType);
     if (kind < atkFxPool.size()) {
         if (heroWeaponAttack* fx = atkFxPool[kind].Get()) {
