@@ -28,7 +28,7 @@ TEXTS = {
     "UI_RemoveItem": L("{0}をはずした", "Took off {0}", "卸下了{0}", "卸下了{0}", "{0}을(를) 해제했다"),
     "UI_ItemForged": L("{0}に強化した！", "Forged to {0}!", "强化为{0}！", "強化為{0}！", "{0}(으)로 강화했다!"),
     "UI_ReachedLimit": L("{0}、強化の上限に達した！", "{0} has reached its limit!", "{0}已达到强化上限！",
-                         "{0}已達到強化上限！", "{0}, 강화 한계에 도달했다!"),
+                         "{0}已達到強化上限！", "{0}은(는) 강화 한계에 도달했다!"),
     "UI_ItemIsLimitAlready": L("これ以上は強化できない", "It cannot be forged any further", "已无法继续强化",
                                "已無法繼續強化", "더 이상 강화할 수 없다"),
     "UI_NothingHappened": L("何も起こらなかった", "Nothing happened", "什么也没有发生", "什麼也沒有發生",
