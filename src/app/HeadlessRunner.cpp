@@ -7,7 +7,6 @@
 #include "app/Paths.hpp"
 #include "app/Report.hpp"
 #include "app/Scenes.hpp"
-#include "core/GameMgr.hpp"
 #include "engine/Engine.hpp"
 #include "items/AutoPlayer.hpp"
 
@@ -42,7 +41,7 @@ int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& o
         engine.Step(engine.frameSeconds());
     }
     // Leaving the game saves first, as leaving for the title does.
-    if (GameMgr* game = GameMgr::Inst()) game->OnApplicationQuit();
+    SaveBeforeLeaving(engine);
 
     if (cl.report) {
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
