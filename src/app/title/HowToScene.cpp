@@ -47,11 +47,12 @@ engine::Text& BuildTextView(engine::Scene& scene, const shell::Art& art, GameObj
     return text;
 }
 
+// One of the two buttons under the frame, filling its half of the row (0 left, 1 right).
 engine::Button& RowButton(engine::Scene& scene, const shell::Art& art, GameObject& parent,
-                          const std::string& name, const std::string& sprite, float x) {
+                          const std::string& name, const std::string& sprite, float half) {
     engine::Button& b = shell::MenuButton(scene, art, parent, name, sprite, "", 13);
-    field::Rect(b.gameObject(), {0.5f, 0.0f}, {0.5f, 0.0f}, {x, kButtonRow / 2.0f - 2.0f},
-                {132, 34});
+    field::Rect(b.gameObject(), {half * 0.5f, 0.0f}, {half * 0.5f + 0.5f, 0.0f},
+                {0, kButtonRow / 2.0f - 2.0f}, {-16, 34});
     return b;
 }
 
@@ -71,8 +72,8 @@ void BuildHowToScene(engine::Scene& scene, const GameConfig& config) {
         tutorial.testLang = StrToEnum<LangType>(*config.forcedLang);
     }
     tutorial.tutoText = &BuildTextView(scene, art, safe);
-    engine::Button& back = RowButton(scene, art, safe, "titleBtn", "button", -72);
-    engine::Button& start = RowButton(scene, art, safe, "startBtn", "button_gold", 72);
+    engine::Button& back = RowButton(scene, art, safe, "titleBtn", "button", 0);
+    engine::Button& start = RowButton(scene, art, safe, "startBtn", "button_gold", 1);
     tutorial.titleBtn = &back;
     tutorial.startBtn = &start;
     tutorial.labels.emplace_back(back.gameObject().GetComponentInChildren<engine::Text>(),
