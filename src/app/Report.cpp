@@ -6,6 +6,7 @@
 #include "hero/HeroMgr.hpp"
 #include "items/Item.hpp"
 #include "items/ItemMgr.hpp"
+#include "ui/menu/MenuMgr.hpp"
 
 namespace delve {
 
@@ -44,7 +45,9 @@ nlohmann::ordered_json BuildReport(engine::Engine& engine, double wallSeconds) {
     r["messages"] = journal != nullptr ? journal->messages : std::vector<std::string>{};
     r["log"] = journal != nullptr ? journal->log : std::vector<std::string>{};
     r["scene"] = scene != nullptr ? nlohmann::ordered_json(scene->name()) : nullptr;
-    r["openPanel"] = nullptr;
+    const MenuMgr* menu = scene != nullptr ? scene->FindObjectOfType<MenuMgr>() : nullptr;
+    const std::string open = menu != nullptr ? menu->OpenPanelName() : std::string();
+    r["openPanel"] = open.empty() ? nullptr : nlohmann::ordered_json(open);
     auto ui = nlohmann::ordered_json::array();
     if (scene != nullptr) {
         for (const engine::UiEntry& e : engine::DescribeUi(*engine.scenes().active())) {

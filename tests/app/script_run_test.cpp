@@ -36,29 +36,36 @@ class ScriptRunTest : public ::testing::Test {
 };
 
 TEST_F(ScriptRunTest, RunsTheActionsThenASecondMoreAndReportsTheScreen) {
-    const auto r = run("# hurry up, then hurry more\n0.5 speed 2\n1 speed 3\n");
+    const auto r =
+        run("# open the inventory, then hurry\n0.5 tap footerBtn1\n1 speed 2\n", "--lang en");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto report = nlohmann::json::parse(r.out);
     EXPECT_EQ(report["scene"], "main");
-    EXPECT_TRUE(report["openPanel"].is_null());
-    // Half a real second at 1x, half at 2x, then the closing second at 3x.
-    EXPECT_NEAR(report["gameSeconds"].get<double>(), 4.5, 0.15);
-    ASSERT_FALSE(report["ui"].empty());
-    bool someText = false;
+    EXPECT_EQ(report["openPanel"], "itemPnl");
+    // A real second at 1x up to the speed change, then the closing second at 2x.
+    EXPECT_NEAR(report["gameSeconds"].get<double>(), 3.0, 0.1);
+    const nlohmann::json* footer = nullptr;
     for (const auto& e : report["ui"]) {
         ASSERT_TRUE(e["path"].is_string() && e["text"].is_string() &&
                     e["interactable"].is_boolean())
             << e;
-        EXPECT_FALSE(e["path"].get<std::string>().empty());
-        someText = someText || !e["text"].get<std::string>().empty();
+        if (e["path"].get<std::string>().ends_with("/footerBtn1")) footer = &e;
     }
-    EXPECT_TRUE(someText) << report["ui"];
+    ASSERT_NE(footer, nullptr) << report["ui"];
+    EXPECT_EQ((*footer)["text"], "Items");
+    EXPECT_TRUE((*footer)["interactable"].get<bool>());
+    // A path from the report taps the same object.
+    EXPECT_EQ(run("0.5 tap " + (*footer)["path"].get<std::string>() + "\n").exitCode, 0);
 }
 
 TEST_F(ScriptRunTest, AMissingTargetStopsTheRunWithThree) {
-    const auto r = run("0.2 speed 2\n\n0.4 tap noSuchBtn\n5 speed 1\n");
+    const auto r = run("0.2 tap footerBtn1\n\n0.4 tap noSuchBtn\n5 speed 1\n");
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.err.find("line 3: tap \"noSuchBtn\" is missing"), std::string::npos) << r.err;
+    const auto hidden = run("0.2 tap itemActionPnl/useBtn\n");
+    EXPECT_EQ(hidden.exitCode, 3);
+    EXPECT_NE(hidden.err.find("line 1: tap \"itemActionPnl/useBtn\" is hidden"), std::string::npos)
+        << hidden.err;
     // The run still ends as leaving the game does: saved, and reported.
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "savedata"));
     EXPECT_LT(nlohmann::json::parse(r.out)["gameSeconds"].get<double>(), 1.0);
