@@ -98,7 +98,7 @@ void BuildBossBar(engine::Scene& scene, const Art& art, GameObject& canvas, Scre
     auto& boss = obj.AddComponent<bossStatus>();
     boss.nameText = &Label(scene, "BossName", obj, {0.5f, 1}, {0, -5}, {220, 12}, 9,
                            engine::TextAnchor::middleCenter);
-    boss.hpBar = &Bar(scene, art, "BossHp", obj, {0.5f, 0}, {0, 5}, {220, 7}, "bar_boss");
+    boss.hpBar = &TrackedBar(scene, art, "BossHp", obj, {0.5f, 0}, {0, 5}, {220, 9}, "bar_boss");
     obj.SetActive(false);
     s.bossBar = &boss;
 }
