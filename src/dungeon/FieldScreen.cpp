@@ -159,7 +159,7 @@ void BuildBossBar(engine::Scene& scene, const Art& art, GameObject& canvas, Scre
     auto& boss = obj.AddComponent<bossStatus>();
     boss.nameText =
         &Label(scene, "BossName", obj, {0.5f, 1}, {0, -5}, {180, 12}, 9, TextAnchor::middleCenter);
-    boss.hpBar = &Bar(scene, art, "BossHp", obj, {0.5f, 0}, {0, 5}, {180, 7}, "bar_boss");
+    boss.hpBar = &TrackedBar(scene, art, "BossHp", obj, {0.5f, 0}, {0, 5}, {180, 9}, "bar_boss");
     obj.SetActive(false);
     s.bossBar = &boss;
 }
