@@ -69,6 +69,10 @@ int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& o
         err << "delve: " << UnknownSceneMessage(first, engine.scenes().SceneNames()) << "\n";
         return 2;
     }
+    if (cl.autoplay && first != "main") {
+        err << "delve: --autoplay plays the main scene, not \"" << first << "\"\n";
+        return 2;
+    }
     engine.scenes().LoadScene(first);
     engine.time().timeScale = cl.speed;
     if (cl.autoplay)

@@ -72,17 +72,15 @@ std::string SavePng(SDL_Renderer& renderer, const std::filesystem::path& path) {
     return {};
 }
 
-// The script runner of a run with --script, or nothing; `shoot` takes its pictures.
-// False with `error` filled when the script cannot be read or asks for what the game
-// cannot do.
-bool PrepareScript(const std::optional<std::string>& file, std::vector<ScriptAction> actions,
-                   const GameConfig& config, const ScriptRunner::Shot& shoot,
-                   std::optional<ScriptRunner>& runner, std::string& error) {
-    if (!file) return true;
-    if (actions.empty() && !LoadScript(*file, actions, error)) return false;
+// The runner of a script's actions (none for an empty script), whose pictures `shoot`
+// takes. False with `error` filled when the script asks for what the game cannot do.
+bool StartScript(const std::string& name, std::vector<ScriptAction> actions,
+                 const GameConfig& config, const ScriptRunner::Shot& shoot,
+                 std::optional<ScriptRunner>& runner, std::string& error) {
+    if (actions.empty()) return true;
     runner.emplace(std::move(actions), shoot, config.debug);
     if (const auto problem = runner->Check()) {
-        error = "script " + *file + " " + *problem;
+        error = "script " + name + " " + *problem;
         return false;
     }
     return true;
@@ -95,10 +93,11 @@ int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHoo
     std::string error;
     // Filled once there is something to draw with.
     ScriptRunner::Shot shoot;
+    std::vector<ScriptAction> actions;
     std::optional<ScriptRunner> script;
-    if (!PrepareDataDir(dataDir, error) ||
-        !PrepareScript(
-            cl.script, {}, config,
+    if (!PrepareDataDir(dataDir, error) || (cl.script && !LoadScript(*cl.script, actions, error)) ||
+        !StartScript(
+            cl.script.value_or(""), std::move(actions), config,
             [&shoot](const std::filesystem::path& path) { return shoot(path); }, script, error)) {
         std::cerr << "delve: " << error << "\n";
         return 2;
@@ -189,7 +188,7 @@ namespace {
 
 // RenderScreenshot with the exit code: 2 for a bad request or an unwritable file, 3 when
 // the script failed.
-int RenderOffscreen(const ScreenshotRequest& request, const std::optional<std::string>& scriptFile,
+int RenderOffscreen(const ScreenshotRequest& request, const std::string& scriptName,
                     const FrontEndHooks& hooks, std::string& error) {
     if (!PrepareDataDir(request.dataDir, error)) return 2;
     // No display needed: the offscreen driver and a renderer that paints into memory.
@@ -225,8 +224,7 @@ int RenderOffscreen(const ScreenshotRequest& request, const std::optional<std::s
         if (!engine.scenes().HasScene(request.scene)) {
             error = UnknownSceneMessage(request.scene, engine.scenes().SceneNames());
             code = 2;
-        } else if (!PrepareScript(scriptFile, request.script, request.config, shoot, script,
-                                  error)) {
+        } else if (!StartScript(scriptName, request.script, request.config, shoot, script, error)) {
             code = 2;
         } else {
             engine.scenes().LoadScene(request.scene);
@@ -241,10 +239,10 @@ int RenderOffscreen(const ScreenshotRequest& request, const std::optional<std::s
             }
             if (script) {
                 if (script->state() == ScriptRunner::State::failed) {
-                    error = "script " + scriptFile.value_or("") + " " + script->error();
+                    error = "script " + scriptName + " " + script->error();
                     code = 3;
                 } else if (const auto unfinished = script->Unfinished()) {
-                    error = "script " + scriptFile.value_or("") + " " + *unfinished;
+                    error = "script " + scriptName + " " + *unfinished;
                     code = 3;
                 }
             }
@@ -266,9 +264,7 @@ int RenderOffscreen(const ScreenshotRequest& request, const std::optional<std::s
 
 bool RenderScreenshot(const ScreenshotRequest& request, const FrontEndHooks& hooks,
                       std::string& error) {
-    const std::optional<std::string> file =
-        request.script.empty() ? std::nullopt : std::optional<std::string>("(script)");
-    return RenderOffscreen(request, file, hooks, error) == 0;
+    return RenderOffscreen(request, "(given)", hooks, error) == 0;
 }
 
 int RunScreenshot(const CommandLine& cl, const GameConfig& config, const FrontEndHooks& hooks) {
@@ -279,7 +275,11 @@ int RunScreenshot(const CommandLine& cl, const GameConfig& config, const FrontEn
     request.dataDir = UserDataDir(cl.dataDir);
     request.config = config;
     std::string error;
-    const int code = RenderOffscreen(request, cl.script, hooks, error);
+    if (cl.script && !LoadScript(*cl.script, request.script, error)) {
+        std::cerr << "delve: " << error << "\n";
+        return 2;
+    }
+    const int code = RenderOffscreen(request, cl.script.value_or(""), hooks, error);
     if (code != 0) std::cerr << "delve: " << error << "\n";
     return code;
 }
