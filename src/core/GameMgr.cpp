@@ -205,7 +205,9 @@ void GameMgr::loadFromLegacyFiles() {
         otherRead = true;
     } else {
         log.Info("[GameMgr] No Other Data.");
-        log.Info("otherSaveData load exception:" + other.error().message);
+        // A first start simply has no file; only a file that could not be read has a reason.
+        if (other.error().kind != SaveErrorKind::missingFile)
+            log.Info("otherSaveData load exception:" + other.error().message);
     }
 
     if (!itemsRead && !otherRead) {
