@@ -30,6 +30,8 @@ struct GameConfig {
     std::optional<std::string> forcedLang;
     // Write the legacy files instead of the save store.
     bool legacySave = false;
+    // Flush every save to the disk; a simulation run may do without.
+    bool syncSaves = true;
 };
 
 // Reads the content, the art and the sound index of `contentDir` and the settings of `dataDir` into

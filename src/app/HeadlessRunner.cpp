@@ -27,7 +27,7 @@ int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& o
     engine::Engine engine(
         engine::Services::Headless(dataDir, cl.seed, std::chrono::system_clock::now()));
     engine.log().setSink([&err](const engine::Log::Line& line) {
-        if (line.level == engine::Log::Level::error) err << line.text << "\n";
+        if (line.level != engine::Log::Level::info) err << line.text << "\n";
     });
     RegisterScenes(engine.scenes(), config);
     engine.scenes().LoadScene("main");
