@@ -9,6 +9,7 @@
 #include "app/script/ScriptRunner.hpp"
 #include "core/GameMgr.hpp"
 #include "engine/Engine.hpp"
+#include "engine/ui/RichText.hpp"
 #include "items/AutoPlayer.hpp"
 
 namespace delve {
@@ -60,12 +61,16 @@ int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& o
     engine::Engine engine(
         engine::Services::Headless(dataDir, cl.seed, std::chrono::system_clock::now()));
     engine.log().setSink([&err](const engine::Log::Line& line) {
-        if (line.level != engine::Log::Level::info) err << line.text << "\n";
+        if (line.level != engine::Log::Level::info) err << engine::PlainText(line.text) << "\n";
     });
     RegisterScenes(engine.scenes(), config);
     const std::string first = cl.scene.value_or("main");
     if (!engine.scenes().HasScene(first)) {
         err << "delve: " << UnknownSceneMessage(first, engine.scenes().SceneNames()) << "\n";
+        return 2;
+    }
+    if (cl.autoplay && first != "main") {
+        err << "delve: --autoplay plays the main scene, not \"" << first << "\"\n";
         return 2;
     }
     engine.scenes().LoadScene(first);

@@ -292,7 +292,6 @@ void GameMgr::loadFromLegacyFiles() {
         otherRead = true;
     } else if (other.error().kind == SaveErrorKind::missingFile) {
         log.Info("[GameMgr] No Other Data.");
-        log.Info("otherSaveData load exception:" + other.error().message);
     } else {
         log.Warning("[GameMgr] No Other Data.");
         log.Warning("otherSaveData load exception:" + other.error().message);
