@@ -130,6 +130,14 @@ TEXTS = {
                               "Your old save could not be read and was kept as {0}",
                               "无法读取旧存档，已保留为{0}", "無法讀取舊存檔，已保留為{0}",
                               "이전 저장 데이터를 읽을 수 없어 {0}(으)로 보관했다"),
+    "UI_Tagline": L("勇者はひとりで潜る。あなたは彼を支える。", "The hero delves alone. You keep him going.",
+                    "勇者独自深入地下城，由你来支援他。", "勇者獨自深入地下城，由你來支援他。",
+                    "용사는 혼자 던전에 내려간다. 당신은 그를 돕는다."),
+    "UI_Start": L("はじめる", "Start", "开始游戏", "開始遊戲", "시작하기"),
+    "UI_Privacy": L("プライバシーポリシー", "Privacy policy", "隐私政策", "隱私權政策", "개인정보 처리방침"),
+    "UI_Loading": L("ダンジョンへ向かっています…", "Heading into the dungeon...", "正在前往地下城…",
+                    "正在前往地下城…", "던전으로 향하는 중…"),
+    "UI_BackToTitle": L("タイトルへ", "Title", "返回标题", "返回標題", "타이틀로"),
 }
 
 TUTORIAL = [
