@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -115,8 +118,15 @@ TEST_F(Screenshot, AScriptPlaysFirstAndItsShotsCatchTheMomentBetween) {
     req.dataDir = dir() / "data";
     const fs::path before = dir() / "before.png";
     req.script = delve::ReadScript("0.1 shot " + before.string() + "\n0.2 tap paintBtn\n").actions;
+    std::ostringstream report;
+    req.report = &report;
     std::string error;
     ASSERT_TRUE(delve::sdl::RenderScreenshot(req, hooks, error)) << error;
+    const auto r = nlohmann::json::parse(report.str());
+    EXPECT_EQ(r["scene"], "title");
+    EXPECT_EQ(r["ui"][1]["path"], "paintBtn");
+    EXPECT_EQ(r["ui"][1]["text"], "paint");
+    req.report = nullptr;
     for (const auto& [file, colour] :
          {std::pair{before, 0xFF0000U}, std::pair{req.output, 0x00FF00U}}) {
         SDL_Surface* png = IMG_Load(file.string().c_str());
