@@ -7,7 +7,6 @@
 #include "app/Report.hpp"
 #include "app/Scenes.hpp"
 #include "app/script/ScriptRunner.hpp"
-#include "core/GameMgr.hpp"
 #include "engine/Engine.hpp"
 #include "engine/ui/RichText.hpp"
 #include "items/AutoPlayer.hpp"
@@ -96,9 +95,7 @@ int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& o
         }
     }
     // Leaving the game saves first, as leaving for the title does.
-    if (engine::Scene* scene = engine.scenes().active()) {
-        if (GameMgr* game = scene->FindObjectOfType<GameMgr>()) game->OnApplicationQuit();
-    }
+    SaveBeforeLeaving(engine);
 
     if (cl.report) {
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;

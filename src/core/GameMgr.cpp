@@ -133,6 +133,8 @@ void GameMgr::gotoTitle() {
 }
 
 void GameMgr::howToPlay() {
+    // The tutorial's way back builds a fresh game from the save, so it must hold the run.
+    saveData();
     engine().scenes().LoadSceneAsync("howto");
 }
 

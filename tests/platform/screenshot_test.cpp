@@ -162,24 +162,27 @@ TEST(GameArea, UprightShapesFromThreeByFourToNineByTwentyOneAreUsedWhole) {
     }
 }
 
-TEST_F(Screenshot, TheBinaryWritesOneWithoutADisplay) {
-    const fs::path out = dir() / "title.png";
-    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" +
-                            std::string(DELVE_BINARY) + "' --screenshot '" + out.string() +
-                            "' --scene title --frames 3 --data-dir '" + (dir() / "d").string() +
-                            "' 2>/dev/null";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    SDL_Surface* png = IMG_Load(out.string().c_str());
-    ASSERT_NE(png, nullptr);
-    EXPECT_EQ(png->w, 540);
-    EXPECT_EQ(png->h, 960);
-    std::set<Uint32> colours;
-    for (int y = 100; y < 860; y += 7) {
-        for (int x = 0; x < 540; x += 7)
-            colours.insert(PixelAt(png, x, y));
+TEST_F(Screenshot, TheBinaryWritesOneOfEverySceneWithoutADisplay) {
+    for (const std::string scene : {"title", "howto", "main"}) {
+        SCOPED_TRACE(scene);
+        const fs::path out = dir() / (scene + ".png");
+        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" +
+                                std::string(DELVE_BINARY) + "' --screenshot '" + out.string() +
+                                "' --scene " + scene + " --frames 3 --data-dir '" +
+                                (dir() / "d").string() + "' 2>/dev/null";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        SDL_Surface* png = IMG_Load(out.string().c_str());
+        ASSERT_NE(png, nullptr);
+        EXPECT_EQ(png->w, 540);
+        EXPECT_EQ(png->h, 960);
+        std::set<Uint32> colours;
+        for (int y = 100; y < 860; y += 7) {
+            for (int x = 0; x < 540; x += 7)
+                colours.insert(PixelAt(png, x, y));
+        }
+        EXPECT_GT(colours.size(), 20U);
+        SDL_FreeSurface(png);
     }
-    EXPECT_GT(colours.size(), 20U);
-    SDL_FreeSurface(png);
 }
 
 }  // namespace

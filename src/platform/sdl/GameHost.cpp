@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "engine/ui/RichText.hpp"
-#include "platform/sdl/DemoScene.hpp"
 #include "platform/sdl/Fonts.hpp"
 
 namespace delve::sdl {
@@ -32,7 +31,6 @@ GameHost::GameHost(const std::filesystem::path& dataDir, const GameConfig& confi
         engine_->log().Info("[SdlRenderer] no art under " + (config.contentDir / "art").string() +
                             ": sprites are drawn as rectangles");
     if (hooks.registerScenes) hooks.registerScenes(engine_->scenes());
-    RegisterDemoScene(engine_->scenes(), *sprites_, *sounds_);
 }
 
 }  // namespace delve::sdl
