@@ -7,7 +7,6 @@
 #include "app/HeadlessRunner.hpp"
 #include "app/Paths.hpp"
 #include "app/Scenes.hpp"
-#include "core/GameMgr.hpp"
 #if DELVE_HAS_SDL
 #include "platform/sdl/FrontEnd.hpp"
 #endif
@@ -51,9 +50,7 @@ int main(int argc, char** argv) {
         delve::RegisterScenes(scenes, config);
     };
     // Leaving the game saves first, as leaving for the title does.
-    hooks.onLeave = [](engine::Engine&) {
-        if (delve::GameMgr* game = delve::GameMgr::Inst()) game->OnApplicationQuit();
-    };
+    hooks.onLeave = [](engine::Engine& engine) { delve::SaveBeforeLeaving(engine); };
     if (cl->mode == delve::CommandLine::Mode::screenshot)
         return delve::sdl::RunScreenshot(*cl, config, hooks);
     return delve::sdl::RunWindow(*cl, config, hooks);

@@ -24,7 +24,8 @@ std::string UsageText() {
            "       delve --headless --seconds N [--seed S] [--speed K] [--report] [--autoplay]\n"
            "             [--scene title|main|howto] [--script FILE]\n"
            "       delve --screenshot PATH --scene title|main|howto [--frames N] [--script FILE]\n"
-           "       delve --script FILE (in the window)\n"
+           "             [--report]\n"
+           "       delve [--scene title|main|howto] [--script FILE] [--report] (in the window)\n"
            "       delve --version\n";
 }
 
@@ -139,8 +140,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
         cl.mode = CommandLine::Mode::screenshot;
-    } else if (cl.secondsGiven || cl.report || cl.seedGiven || cl.autoplay) {
-        error = "--seconds, --seed, --report and --autoplay belong to --headless";
+    } else if (cl.secondsGiven || cl.seedGiven || cl.autoplay) {
+        error = "--seconds, --seed and --autoplay belong to --headless";
         return std::nullopt;
     }
     return cl;

@@ -7,8 +7,8 @@
 #include "app/Report.hpp"
 #include "app/Scenes.hpp"
 #include "app/script/ScriptRunner.hpp"
-#include "core/GameMgr.hpp"
 #include "engine/Engine.hpp"
+#include "engine/ui/RichText.hpp"
 #include "items/AutoPlayer.hpp"
 
 namespace delve {
@@ -60,12 +60,16 @@ int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& o
     engine::Engine engine(
         engine::Services::Headless(dataDir, cl.seed, std::chrono::system_clock::now()));
     engine.log().setSink([&err](const engine::Log::Line& line) {
-        if (line.level == engine::Log::Level::error) err << line.text << "\n";
+        if (line.level == engine::Log::Level::error) err << engine::PlainText(line.text) << "\n";
     });
     RegisterScenes(engine.scenes(), config);
     const std::string first = cl.scene.value_or("main");
     if (!engine.scenes().HasScene(first)) {
         err << "delve: " << UnknownSceneMessage(first, engine.scenes().SceneNames()) << "\n";
+        return 2;
+    }
+    if (cl.autoplay && first != "main") {
+        err << "delve: --autoplay plays the main scene, not \"" << first << "\"\n";
         return 2;
     }
     engine.scenes().LoadScene(first);
@@ -91,9 +95,7 @@ int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& o
         }
     }
     // Leaving the game saves first, as leaving for the title does.
-    if (engine::Scene* scene = engine.scenes().active()) {
-        if (GameMgr* game = scene->FindObjectOfType<GameMgr>()) game->OnApplicationQuit();
-    }
+    SaveBeforeLeaving(engine);
 
     if (cl.report) {
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;

@@ -45,7 +45,7 @@ TEST(CommandLineTest, BadInputIsRefusedWithAClearReason) {
         {{"--lang", "fr"}, "--lang must be one of"},
         {{"--headless", "--script", ""}, "--script needs a file"},
         {{"--screenshot"}, "needs a value"},
-        {{"--report"}, "belong to --headless"},
+        {{"--seed", "4"}, "belong to --headless"},
     };
     for (const auto& [args, expected] : cases) {
         std::string error;

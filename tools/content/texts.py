@@ -112,6 +112,14 @@ TEXTS = {
                          "구매해 주셔서 감사합니다!"),
     "UI_IAPFailed": L("購入できなかった", "The purchase did not go through", "购买失败", "購買失敗", "구매하지 못했다"),
     "Tuto_HowTo": L("遊び方", "How to play", "游戏说明", "遊戲說明", "게임 방법"),
+    "UI_Tagline": L("勇者はひとりで潜る。あなたは彼を支える。", "The hero delves alone. You keep him going.",
+                    "勇者独自深入地下城，由你来支援他。", "勇者獨自深入地下城，由你來支援他。",
+                    "용사는 혼자 던전에 내려간다. 당신은 그를 돕는다."),
+    "UI_Start": L("はじめる", "Start", "开始游戏", "開始遊戲", "시작하기"),
+    "UI_Privacy": L("プライバシーポリシー", "Privacy policy", "隐私政策", "隱私權政策", "개인정보 처리방침"),
+    "UI_Loading": L("ダンジョンへ向かっています…", "Heading into the dungeon...", "正在前往地下城…",
+                    "正在前往地下城…", "던전으로 향하는 중…"),
+    "UI_BackToTitle": L("タイトルへ", "Title", "返回标题", "返回標題", "타이틀로"),
 }
 
 TUTORIAL = [

@@ -5,10 +5,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <map>
 
 #include "app/Paths.hpp"
+#include "app/Report.hpp"
 #include "app/script/ScriptRunner.hpp"
 #include "platform/sdl/FrameRenderer.hpp"
 #include "platform/sdl/GameHost.hpp"
@@ -72,33 +74,38 @@ std::string SavePng(SDL_Renderer& renderer, const std::filesystem::path& path) {
     return {};
 }
 
-// The script runner of a run with --script, or nothing; `shoot` takes its pictures.
-// False with `error` filled when the script cannot be read or asks for what the game
-// cannot do.
-bool PrepareScript(const std::optional<std::string>& file, std::vector<ScriptAction> actions,
-                   const GameConfig& config, const ScriptRunner::Shot& shoot,
-                   std::optional<ScriptRunner>& runner, std::string& error) {
-    if (!file) return true;
-    if (actions.empty() && !LoadScript(*file, actions, error)) return false;
+// The runner of a script's actions (none for an empty script), whose pictures `shoot`
+// takes. False with `error` filled when the script asks for what the game cannot do.
+bool StartScript(const std::string& name, std::vector<ScriptAction> actions,
+                 const GameConfig& config, const ScriptRunner::Shot& shoot,
+                 std::optional<ScriptRunner>& runner, std::string& error) {
+    if (actions.empty()) return true;
     runner.emplace(std::move(actions), shoot, config.debug);
     if (const auto problem = runner->Check()) {
-        error = "script " + *file + " " + *problem;
+        error = "script " + name + " " + *problem;
         return false;
     }
     return true;
 }
 
+// Real seconds since `start`.
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 }  // namespace
 
 int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHooks& hooks) {
+    const auto wallStart = std::chrono::steady_clock::now();
     const auto dataDir = UserDataDir(cl.dataDir);
     std::string error;
     // Filled once there is something to draw with.
     ScriptRunner::Shot shoot;
+    std::vector<ScriptAction> actions;
     std::optional<ScriptRunner> script;
-    if (!PrepareDataDir(dataDir, error) ||
-        !PrepareScript(
-            cl.script, {}, config,
+    if (!PrepareDataDir(dataDir, error) || (cl.script && !LoadScript(*cl.script, actions, error)) ||
+        !StartScript(
+            cl.script.value_or(""), std::move(actions), config,
             [&shoot](const std::filesystem::path& path) { return shoot(path); }, script, error)) {
         std::cerr << "delve: " << error << "\n";
         return 2;
@@ -179,6 +186,7 @@ int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHoo
             }
         }
         if (hooks.onLeave) hooks.onLeave(engine);
+        if (cl.report) std::cout << BuildReport(engine, SecondsSince(wallStart)).dump() << "\n";
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
@@ -189,8 +197,9 @@ namespace {
 
 // RenderScreenshot with the exit code: 2 for a bad request or an unwritable file, 3 when
 // the script failed.
-int RenderOffscreen(const ScreenshotRequest& request, const std::optional<std::string>& scriptFile,
+int RenderOffscreen(const ScreenshotRequest& request, const std::string& scriptName,
                     const FrontEndHooks& hooks, std::string& error) {
+    const auto wallStart = std::chrono::steady_clock::now();
     if (!PrepareDataDir(request.dataDir, error)) return 2;
     // No display needed: the offscreen driver and a renderer that paints into memory.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -225,8 +234,7 @@ int RenderOffscreen(const ScreenshotRequest& request, const std::optional<std::s
         if (!engine.scenes().HasScene(request.scene)) {
             error = UnknownSceneMessage(request.scene, engine.scenes().SceneNames());
             code = 2;
-        } else if (!PrepareScript(scriptFile, request.script, request.config, shoot, script,
-                                  error)) {
+        } else if (!StartScript(scriptName, request.script, request.config, shoot, script, error)) {
             code = 2;
         } else {
             engine.scenes().LoadScene(request.scene);
@@ -241,10 +249,10 @@ int RenderOffscreen(const ScreenshotRequest& request, const std::optional<std::s
             }
             if (script) {
                 if (script->state() == ScriptRunner::State::failed) {
-                    error = "script " + scriptFile.value_or("") + " " + script->error();
+                    error = "script " + scriptName + " " + script->error();
                     code = 3;
                 } else if (const auto unfinished = script->Unfinished()) {
-                    error = "script " + scriptFile.value_or("") + " " + *unfinished;
+                    error = "script " + scriptName + " " + *unfinished;
                     code = 3;
                 }
             }
@@ -255,6 +263,8 @@ int RenderOffscreen(const ScreenshotRequest& request, const std::optional<std::s
                 error = "cannot write " + request.output.string() + ": " + IMG_GetError();
                 code = 2;
             }
+            if (request.report != nullptr)
+                *request.report << BuildReport(engine, SecondsSince(wallStart)).dump() << "\n";
         }
     }
     SDL_DestroyRenderer(renderer);
@@ -266,9 +276,7 @@ int RenderOffscreen(const ScreenshotRequest& request, const std::optional<std::s
 
 bool RenderScreenshot(const ScreenshotRequest& request, const FrontEndHooks& hooks,
                       std::string& error) {
-    const std::optional<std::string> file =
-        request.script.empty() ? std::nullopt : std::optional<std::string>("(script)");
-    return RenderOffscreen(request, file, hooks, error) == 0;
+    return RenderOffscreen(request, "(given)", hooks, error) == 0;
 }
 
 int RunScreenshot(const CommandLine& cl, const GameConfig& config, const FrontEndHooks& hooks) {
@@ -278,8 +286,13 @@ int RunScreenshot(const CommandLine& cl, const GameConfig& config, const FrontEn
     request.frames = cl.frames;
     request.dataDir = UserDataDir(cl.dataDir);
     request.config = config;
+    if (cl.report) request.report = &std::cout;
     std::string error;
-    const int code = RenderOffscreen(request, cl.script, hooks, error);
+    if (cl.script && !LoadScript(*cl.script, request.script, error)) {
+        std::cerr << "delve: " << error << "\n";
+        return 2;
+    }
+    const int code = RenderOffscreen(request, cl.script.value_or(""), hooks, error);
     if (code != 0) std::cerr << "delve: " << error << "\n";
     return code;
 }
