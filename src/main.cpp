@@ -7,7 +7,6 @@
 #include "app/HeadlessRunner.hpp"
 #include "app/Paths.hpp"
 #include "app/Scenes.hpp"
-#include "core/GameMgr.hpp"
 #if DELVE_HAS_SDL
 #include "platform/sdl/FrontEnd.hpp"
 #endif
@@ -24,6 +23,9 @@ int main(int argc, char** argv) {
     config.contentDir = delve::ContentDir(argv[0]);
     config.forcedLang = cl->lang;
     config.legacySave = cl->legacySave;
+    // A simulation is not the player's game: a killed run still leaves a whole save, and a
+    // power cut may cost its last one.
+    config.syncSaves = cl->mode != delve::CommandLine::Mode::headless;
 
     if (cl->mode == delve::CommandLine::Mode::version) {
         std::cout << "delve " << DELVE_VERSION << "\n";
@@ -51,9 +53,7 @@ int main(int argc, char** argv) {
         delve::RegisterScenes(scenes, config);
     };
     // Leaving the game saves first, as leaving for the title does.
-    hooks.onLeave = [](engine::Engine&) {
-        if (delve::GameMgr* game = delve::GameMgr::Inst()) game->OnApplicationQuit();
-    };
+    hooks.onLeave = [](engine::Engine& engine) { delve::SaveBeforeLeaving(engine); };
     if (cl->mode == delve::CommandLine::Mode::screenshot)
         return delve::sdl::RunScreenshot(*cl, config, hooks);
     return delve::sdl::RunWindow(*cl, config, hooks);

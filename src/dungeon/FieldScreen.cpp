@@ -11,6 +11,7 @@
 #include "hero/heroHpBar.hpp"
 #include "ui/LogPnlCtrl.hpp"
 #include "ui/MsgPnlCtrl.hpp"
+#include "ui/SafeArea.hpp"
 #include "ui/ScreenKit.hpp"
 #include "ui/speedButton.hpp"
 
@@ -47,6 +48,7 @@ engine::Text& Cell(engine::Scene& scene, const std::string& name, GameObject& pa
     text.fontSize = fontSize;
     text.alignment = align;
     text.wrap = false;
+    text.minFontSize = fontSize * kit::kShrinkTo;
     text.raycastTarget = false;
     return text;
 }
@@ -106,6 +108,9 @@ void BuildHeader(engine::Scene& scene, const Art& art, GameObject& canvas, Scree
     s.bestFloorText = &Label(scene, "bestFloorText", header, right, {-110, -10}, {120, 12}, 8,
                              TextAnchor::middleRight);
     s.bestFloorText->color = kDim;
+    for (engine::Text* t :
+         {s.coinText.get(), s.stoneText.get(), s.floorText.get(), s.bestFloorText.get()})
+        t->minFontSize = t->fontSize * kit::kShrinkTo;
     BuildSpeedButton(scene, art, header, s);
 }
 
@@ -144,6 +149,7 @@ void BuildStatus(engine::Scene& scene, const Art& art, GameObject& canvas, Scree
                                row == 0 ? "bar_hp" : "bar_food");
         engine::Text& value = Label(scene, row == 0 ? "HpText" : "StomachText", status, topRight,
                                     {-36, y}, {64, 12}, 9);
+        label.minFontSize = value.minFontSize = 9 * kit::kShrinkTo;
         (row == 0 ? s.hpLabel : s.stomachLabel) = &label;
         (row == 0 ? s.hpBar : s.stomachBar) = &bar;
         (row == 0 ? s.hpText : s.stomachText) = &value;
@@ -158,7 +164,7 @@ void BuildBossBar(engine::Scene& scene, const Art& art, GameObject& canvas, Scre
     auto& boss = obj.AddComponent<bossStatus>();
     boss.nameText =
         &Label(scene, "BossName", obj, {0.5f, 1}, {0, -5}, {180, 12}, 9, TextAnchor::middleCenter);
-    boss.hpBar = &Bar(scene, art, "BossHp", obj, {0.5f, 0}, {0, 5}, {180, 7}, "bar_boss");
+    boss.hpBar = &TrackedBar(scene, art, "BossHp", obj, {0.5f, 0}, {0, 5}, {180, 9}, "bar_boss");
     obj.SetActive(false);
     s.bossBar = &boss;
 }
@@ -221,16 +227,20 @@ Screen BuildScreen(engine::Scene& scene, const Art& art) {
     canvasObj.AddComponent<engine::RectTransform>();
     s.canvas = &canvasObj;
 
-    BuildHeader(scene, art, canvasObj, s);
-    BuildStatus(scene, art, canvasObj, s);
-    BuildBossBar(scene, art, canvasObj, s);
-    BuildLog(scene, art, canvasObj, s);
-    // Notices stack up from the field's upper left; numbers share the canvas's space.
+    // Everything the player reads or taps keeps clear of notches and rounded corners; the
+    // fade covers the whole screen.
+    GameObject& safe = UiObject(scene, "SafeArea", canvasObj, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    safe.AddComponent<SafeArea>();
+    BuildHeader(scene, art, safe, s);
+    BuildStatus(scene, art, safe, s);
+    BuildBossBar(scene, art, safe, s);
+    BuildLog(scene, art, safe, s);
+    // Notices stack up from the field's upper left.
     s.notices =
-        &UiObject(scene, "Notices", canvasObj, {0, 0}, {0, 0}, {73, kGroundLine + 110}, {130, 16});
-    s.dmgNums = &UiObject(scene, "DmgNums", canvasObj, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    s.menuLayer = &UiObject(scene, "Menus", canvasObj, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    BuildMessageBox(scene, art, canvasObj, s);
+        &UiObject(scene, "Notices", safe, {0, 0}, {0, 0}, {73, kGroundLine + 110}, {130, 16});
+    s.dmgNums = &UiObject(scene, "DmgNums", safe, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    s.menuLayer = &UiObject(scene, "Menus", safe, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    BuildMessageBox(scene, art, safe, s);
     GameObject& fadeObj = UiObject(scene, "Fade", canvasObj, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto& fade = fadeObj.AddComponent<engine::Image>();
     fade.color = engine::Color{0, 0, 0, 0};

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// Keys the game listens for; the device back button is the only one it needs.
-enum class Key { back };
+// Keys the game listens for: the device back button (Escape on a desktop), and Enter,
+// which confirms what a screen offers first.
+enum class Key { back, submit };
 
 // Key presses of one scene. The platform reports them between frames; during the next
 // frame GetKeyDown reads true and onBack has been told.
