@@ -24,6 +24,10 @@ int main(int argc, char** argv) {
     config.contentDir = delve::ContentDir(argv[0]);
     config.forcedLang = cl->lang;
     config.legacySave = cl->legacySave;
+    config.debugCommands = cl->debugCommands;
+    config.devPanel = cl->devPanel;
+    // Where nobody taps, a shown ad closes by itself when its countdown ends.
+    config.unattended = cl->autoplay || cl->mode == delve::CommandLine::Mode::headless;
 
     if (cl->mode == delve::CommandLine::Mode::version) {
         std::cout << "delve " << DELVE_VERSION << "\n";

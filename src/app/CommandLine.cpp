@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/debug/DebugCommands.hpp"
+
 namespace delve {
 namespace {
 
@@ -25,6 +27,7 @@ bool isScene(const std::string& s) {
 
 std::string UsageText() {
     return "usage: delve [--data-dir DIR] [--lang ja|en|zhcn|zhtw|ko] [--legacy-save]\n"
+           "             [--debug CMD[=ARG]]... [--dev]\n"
            "       delve --headless --seconds N [--seed S] [--speed K] [--report] [--autoplay]\n"
            "       delve --screenshot PATH --scene title|main|howto [--frames N]\n"
            "       delve --version\n";
@@ -59,6 +62,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.autoplay = true;
         } else if (opt == "--legacy-save") {
             cl.legacySave = true;
+        } else if (opt == "--dev") {
+            cl.devPanel = true;
+        } else if (opt == "--debug") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseDebugSpec(v, error)) {
+                error = "--debug: " + error;
+                return std::nullopt;
+            }
+            cl.debugCommands.push_back(v);
         } else if (opt == "--data-dir") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/data/Content.hpp"
 #include "engine/audio/AudioLibrary.hpp"
@@ -30,6 +31,13 @@ struct GameConfig {
     std::optional<std::string> forcedLang;
     // Write the legacy files instead of the save store.
     bool legacySave = false;
+    // Nobody taps (headless without a script, --autoplay): a shown ad closes by itself
+    // when its countdown ends.
+    bool unattended = false;
+    // Developer commands run right after the load, in order ("manyGoldStone", "AddExp=500").
+    std::vector<std::string> debugCommands;
+    // Opens the developer panel at start.
+    bool devPanel = false;
 };
 
 // Reads the content, the art and the sound index of `contentDir` and the settings of `dataDir` into

@@ -21,18 +21,6 @@
 #include "ui/TextUtil.hpp"
 
 namespace delve {
-namespace {
-
-// Group separators every three digits, no decimals: the "N0" format.
-std::string FormatN0(long long value) {
-    const bool negative = value < 0;
-    std::string digits = std::to_string(negative ? -value : value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(i, ",");
-    return negative ? "-" + digits : digits;
-}
-
-}  // namespace
 
 void GameMgr::Init() {
     engine().time().targetFrameRate = 30;
