@@ -24,6 +24,10 @@
 #include "lang/SprMgr.hpp"
 #include "lang/UtilityMgr.hpp"
 #include "save/SaveMgr.hpp"
+#include "ui/menu/MenuMgr.hpp"
+#include "ui/menu/MenuScreen.hpp"
+#include "ui/shortcut/ShortcutScreen.hpp"
+#include "ui/speedButton.hpp"
 
 namespace delve {
 namespace {
@@ -77,8 +81,13 @@ engine::Prefab ProjectileTemplate(const std::shared_ptr<const engine::SpriteLibr
     });
 }
 
-void addItemManagers(engine::Scene& scene,
-                     const std::shared_ptr<const engine::SpriteLibrary>& art) {
+struct ItemManagers {
+    ItemMgr& items;
+    StoreMgr& store;
+};
+
+ItemManagers addItemManagers(engine::Scene& scene,
+                             const std::shared_ptr<const engine::SpriteLibrary>& art) {
     engine::GameObject& obj = scene.CreateObject("ItemMgr");
     auto& effects = obj.AddComponent<itemMaterializer>();
     effects.arrowFx = ProjectileTemplate(art, "arrow", 4.0f, 0.0f);
@@ -89,7 +98,20 @@ void addItemManagers(engine::Scene& scene,
     auto& items = obj.AddComponent<ItemMgr>();
     items.materializer = &effects;
     scene.CreateObject("EqpMgr").AddComponent<EqpMgr>();
-    scene.CreateObject("StoreMgr").AddComponent<StoreMgr>();
+    return {items, scene.CreateObject("StoreMgr").AddComponent<StoreMgr>()};
+}
+
+// The footer menu with its pages, the shortcut bar and the dialogs, wired to the managers.
+// A new page or panel is built here with its own builder and handed to MenuMgr.
+void addMenus(engine::Scene& scene, const std::shared_ptr<const engine::SpriteLibrary>& art,
+              const Field& field, const ItemManagers& managers) {
+    MenuScreen menus = BuildMenuScreen(scene, art, *field.menuLayer);
+    BuildItemPnl(scene, art, menus);
+    BuildShortcutPnl(scene, art, menus);
+    BuildItemActionPnl(scene, art, menus);
+    MenuMgr& menu = *menus.menu;
+    managers.items.panels.set(&menu);
+    managers.store.panel.set(&menu);
 }
 
 }  // namespace
@@ -102,7 +124,10 @@ void BuildMainScene(engine::Scene& scene, const GameConfig& config) {
         config.sprites ? config.sprites : std::make_shared<const engine::SpriteLibrary>();
     scene.CreateObject("SprMgr").AddComponent<SprMgr>().Fill(*art);
     const Field field = BuildField(scene, art);
-    addItemManagers(scene, art);
+    addMenus(scene, art, field, addItemManagers(scene, art));
+    field.speedBtn->changeGameSpeed = [](float speed) {
+        if (GameMgr* game = GameMgr::Inst()) game->changeGameSpeed(speed);
+    };
 
     auto& game = scene.CreateObject("GameMgr").AddComponent<GameMgr>();
     game.settings = config.settings;

@@ -132,6 +132,8 @@ Field BuildField(engine::Scene& scene, const Art& art) {
 
     const field::Screen screen = field::BuildScreen(scene, art);
     out.canvas = screen.canvas;
+    out.menuLayer = screen.menuLayer;
+    out.speedBtn = screen.speedBtn;
     out.coinText = screen.coinText;
     out.stoneText = screen.stoneText;
     out.floorText = screen.floorText;

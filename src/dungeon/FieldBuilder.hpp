@@ -18,6 +18,7 @@ class heroController;
 class LogPnlCtrl;
 class MsgPnlCtrl;
 class RunJournal;
+class speedButton;
 
 // Physics layers of the field. The hero's and the enemies' own bodies sit alone on their
 // layers, so the look-ahead and the watch lines see bodies, not swings or shots.
@@ -43,8 +44,11 @@ struct Field {
     engine::Ref<engine::Text> stoneText;
     engine::Ref<engine::Text> floorText;
     engine::Ref<engine::Text> bestFloorText;
-    // The UI root that the panels go under.
+    // The game-speed button of the header.
+    engine::Ref<speedButton> speedBtn;
+    // The UI root, and the layer in it that the menus go under.
     engine::Ref<engine::GameObject> canvas;
+    engine::Ref<engine::GameObject> menuLayer;
 };
 
 // Builds the field of the main scene: camera, ground, entrance, exit, edge removers, the

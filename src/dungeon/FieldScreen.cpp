@@ -11,18 +11,21 @@
 #include "hero/heroHpBar.hpp"
 #include "ui/LogPnlCtrl.hpp"
 #include "ui/MsgPnlCtrl.hpp"
+#include "ui/ScreenKit.hpp"
+#include "ui/speedButton.hpp"
 
 namespace delve::field {
 
 namespace {
 
 using engine::GameObject;
+using engine::TextAnchor;
 using engine::Vec2;
 
-constexpr float kHeaderHeight = 36.0f;
-constexpr float kStatusHeight = 52.0f;
-constexpr float kLogLine = 13.0f;
-constexpr engine::Color kDim{0.72f, 0.7f, 0.78f, 1.0f};
+constexpr float kLogLine = 11.5f;
+// Lines the log shows; its history may hold more.
+constexpr int kLogLines = 5;
+constexpr engine::Color kDim = kit::kDimColor;
 
 // A small icon in a row of the header or the status display.
 void Icon(engine::Scene& scene, const Art& art, GameObject& parent, const std::string& sprite,
@@ -33,89 +36,151 @@ void Icon(engine::Scene& scene, const Art& art, GameObject& parent, const std::s
     img.raycastTarget = false;
 }
 
+// A text over the horizontal slice [from, to] (fractions of the parent's width) of a row
+// `y` below the parent's top, inset from the slice's left edge.
+engine::Text& Cell(engine::Scene& scene, const std::string& name, GameObject& parent, float from,
+                   float to, float y, float inset, float height, float fontSize,
+                   TextAnchor align = TextAnchor::middleLeft) {
+    GameObject& obj =
+        UiObject(scene, name, parent, {from, 1}, {to, 1}, {inset / 2.0f, y}, {-inset, height});
+    auto& text = obj.AddComponent<engine::Text>();
+    text.fontSize = fontSize;
+    text.alignment = align;
+    text.wrap = false;
+    text.raycastTarget = false;
+    return text;
+}
+
 heroHpBar& Gauge(engine::Scene& scene, const Art& art, const std::string& name, GameObject& parent,
-                 Vec2 pos, const std::string& fill) {
-    engine::Slider& slider = Bar(scene, art, name, parent, {0, 1}, pos, {150, 8}, fill);
+                 float y, const std::string& fill) {
+    // From the end of the row's label to the start of its value.
+    engine::Slider& slider = Bar(scene, art, name, parent, {0, 1}, {0, y}, {0, 8}, fill);
+    Rect(slider.gameObject(), {0, 1}, {1, 1}, {-9, y}, {-122, 8});
     auto& gauge = slider.gameObject().AddComponent<heroHpBar>();
     gauge.slider = &slider;
     return gauge;
 }
 
+void BuildSpeedButton(engine::Scene& scene, const Art& art, GameObject& header, Screen& s) {
+    engine::Button& button = kit::PressButton(scene, art, "speedBtn", header, "slot");
+    kit::Place(button.gameObject(), {1, 0.5f}, {1, 0.5f}, {-24, 0},
+               {kit::kTouchHeight, kit::kTouchHeight});
+    auto& speed = button.gameObject().AddComponent<speedButton>();
+    GameObject* pictures[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        GameObject& pic =
+            kit::Fill(scene, "speed" + n + "Image", button.gameObject(), {6, 6, 6, 6});
+        auto& img = Picture(pic, art, "speed" + n);
+        img.preserveAspect = true;
+        img.raycastTarget = false;
+        pic.SetActive(i == 0);
+        pictures[i] = &pic;
+    }
+    speed.speed1Image = pictures[0];
+    speed.speed2Image = pictures[1];
+    speed.speed3Image = pictures[2];
+    engine::Ref<speedButton> ref(&speed);
+    button.onClick.AddListener([ref] {
+        if (speedButton* b = ref.get()) b->toggleSpeed();
+    });
+    s.speedBtn = &speed;
+}
+
 void BuildHeader(engine::Scene& scene, const Art& art, GameObject& canvas, Screen& s) {
-    GameObject& header =
-        UiObject(scene, "Header", canvas, {0, 1}, {1, 1}, {0, 0}, {0, kHeaderHeight}, {0.5f, 1.0f});
+    GameObject& header = UiObject(scene, "Header", canvas, {0, 1}, {1, 1}, {0, 0},
+                                  {0, layout::kHeaderHeight}, {0.5f, 1.0f});
     Picture(header, art, "panel", engine::Color{0.55f, 0.5f, 0.65f, 1.0f}).raycastTarget = false;
+    // Coins over crystals on the left; the floor and the best floor right-aligned before
+    // the speed button.
     const Vec2 left{0, 0.5f};
-    Icon(scene, art, header, "coin", left, {16, 0});
-    s.coinText = &Label(scene, "CoinText", header, left, {76, 0}, {100, 16}, 12);
-    Icon(scene, art, header, "crystal", left, {136, 0});
-    s.stoneText = &Label(scene, "StoneText", header, left, {186, 0}, {80, 16}, 12);
+    Icon(scene, art, header, "coin", left, {13, 9});
+    s.coinText = &Label(scene, "coinText", header, left, {58, 9}, {76, 16}, 10);
+    s.coinText->text = "0";
+    Icon(scene, art, header, "crystal", left, {13, -9});
+    s.stoneText = &Label(scene, "stoneText", header, left, {58, -9}, {76, 16}, 10);
+    s.stoneText->text = "0";
     const Vec2 right{1, 0.5f};
-    s.floorText = &Label(scene, "FloorText", header, right, {-70, 6}, {120, 18}, 13,
-                         engine::TextAnchor::middleRight);
-    s.bestFloorText = &Label(scene, "BestFloorText", header, right, {-85, -9}, {150, 12}, 8,
-                             engine::TextAnchor::middleRight);
+    s.floorText = &Label(scene, "floorText", header, right, {-110, 8}, {120, 18}, 12,
+                         TextAnchor::middleRight);
+    s.bestFloorText = &Label(scene, "bestFloorText", header, right, {-110, -10}, {120, 12}, 8,
+                             TextAnchor::middleRight);
     s.bestFloorText->color = kDim;
+    BuildSpeedButton(scene, art, header, s);
 }
 
 void BuildStatus(engine::Scene& scene, const Art& art, GameObject& canvas, Screen& s) {
-    GameObject& status = UiObject(scene, "Status", canvas, {0, 1}, {1, 1}, {0, -kHeaderHeight},
-                                  {0, kStatusHeight}, {0.5f, 1.0f});
+    GameObject& status =
+        UiObject(scene, "Status", canvas, {0, 1}, {1, 1}, {0, -layout::kHeaderHeight},
+                 {0, layout::kStatusHeight}, {0.5f, 1.0f});
     Picture(status, art, "panel_inset", engine::Color{0.8f, 0.78f, 0.9f, 0.95f}).raycastTarget =
         false;
-    const Vec2 topLeft{0, 1};
-    const Vec2 topRight{1, 1};
-    // Numbers beside their words: "Lv" and "EXP" read the same in every language.
-    engine::Text& lv = Label(scene, "LvLabel", status, topLeft, {20, -11}, {24, 14}, 9);
+    // The top row shares the width out; "Lv" and "EXP" read the same in every language.
+    constexpr float row1 = -10.0f;
+    engine::Text& lv = Cell(scene, "LvLabel", status, 0.0f, 0.2f, row1, 8, 14, 9);
     lv.text = "Lv";
     lv.color = kDim;
-    s.lvText = &Label(scene, "LvText", status, topLeft, {52, -11}, {40, 14}, 12);
-    engine::Text& exp = Label(scene, "ExpLabel", status, topLeft, {90, -11}, {30, 14}, 9);
+    s.lvText = &Cell(scene, "LvText", status, 0.0f, 0.2f, row1, 24, 14, 11);
+    engine::Text& exp = Cell(scene, "ExpLabel", status, 0.2f, 0.52f, row1, 2, 14, 9);
     exp.text = "EXP";
     exp.color = kDim;
-    s.expText = &Label(scene, "ExpText", status, topLeft, {152, -11}, {90, 14}, 10);
-    s.atkLabel = &Label(scene, "AtkLabel", status, topRight, {-112, -11}, {30, 14}, 9);
+    s.expText = &Cell(scene, "ExpText", status, 0.2f, 0.52f, row1, 22, 14, 10);
+    s.atkLabel = &Cell(scene, "AtkLabel", status, 0.52f, 0.76f, row1, 2, 14, 9);
     s.atkLabel->color = kDim;
-    s.atkText = &Label(scene, "AtkText", status, topRight, {-74, -11}, {40, 14}, 10);
-    s.defLabel = &Label(scene, "DefLabel", status, topRight, {-46, -11}, {30, 14}, 9);
+    s.atkText = &Cell(scene, "AtkText", status, 0.52f, 0.76f, row1, 24, 14, 10);
+    s.defLabel = &Cell(scene, "DefLabel", status, 0.76f, 1.0f, row1, 2, 14, 9);
     s.defLabel->color = kDim;
-    s.defText = &Label(scene, "DefText", status, topRight, {-12, -11}, {34, 14}, 10);
+    s.defText = &Cell(scene, "DefText", status, 0.76f, 1.0f, row1, 24, 14, 10);
 
-    s.hpLabel = &Label(scene, "HpLabel", status, topLeft, {30, -27}, {44, 12}, 9);
-    s.hpLabel->color = kDim;
-    s.hpBar = &Gauge(scene, art, "HpBar", status, {132, -27}, "bar_hp");
-    s.hpText = &Label(scene, "HpText", status, topLeft, {257, -27}, {90, 12}, 9);
-    s.stomachLabel = &Label(scene, "StomachLabel", status, topLeft, {30, -42}, {44, 12}, 9);
-    s.stomachLabel->color = kDim;
-    s.stomachBar = &Gauge(scene, art, "StomachBar", status, {132, -42}, "bar_food");
-    s.stomachText = &Label(scene, "StomachText", status, topLeft, {257, -42}, {90, 12}, 9);
+    // Two gauge rows: the label, the bar stretching with the width, the value.
+    const Vec2 topLeft{0, 1};
+    const Vec2 topRight{1, 1};
+    for (int row = 0; row < 2; ++row) {
+        const float y = row == 0 ? -26.0f : -40.0f;
+        engine::Text& label = Label(scene, row == 0 ? "HpLabel" : "StomachLabel", status, topLeft,
+                                    {28, y}, {44, 12}, 9);
+        label.color = kDim;
+        heroHpBar& bar = Gauge(scene, art, row == 0 ? "HpBar" : "StomachBar", status, y,
+                               row == 0 ? "bar_hp" : "bar_food");
+        engine::Text& value = Label(scene, row == 0 ? "HpText" : "StomachText", status, topRight,
+                                    {-36, y}, {64, 12}, 9);
+        (row == 0 ? s.hpLabel : s.stomachLabel) = &label;
+        (row == 0 ? s.hpBar : s.stomachBar) = &bar;
+        (row == 0 ? s.hpText : s.stomachText) = &value;
+    }
 }
 
 void BuildBossBar(engine::Scene& scene, const Art& art, GameObject& canvas, Screen& s) {
     const Vec2 top{0.5f, 1.0f};
-    GameObject& obj = UiObject(scene, "BossBar", canvas, top, top,
-                               {0, -(kHeaderHeight + kStatusHeight + 16)}, {220, 24});
+    GameObject& obj =
+        UiObject(scene, "BossBar", canvas, top, top,
+                 {0, -(layout::kHeaderHeight + layout::kStatusHeight + 16)}, {180, 24});
     auto& boss = obj.AddComponent<bossStatus>();
-    boss.nameText = &Label(scene, "BossName", obj, {0.5f, 1}, {0, -5}, {220, 12}, 9,
-                           engine::TextAnchor::middleCenter);
-    boss.hpBar = &Bar(scene, art, "BossHp", obj, {0.5f, 0}, {0, 5}, {220, 7}, "bar_boss");
+    boss.nameText =
+        &Label(scene, "BossName", obj, {0.5f, 1}, {0, -5}, {180, 12}, 9, TextAnchor::middleCenter);
+    boss.hpBar = &Bar(scene, art, "BossHp", obj, {0.5f, 0}, {0, 5}, {180, 7}, "bar_boss");
     obj.SetActive(false);
     s.bossBar = &boss;
 }
 
 void BuildLog(engine::Scene& scene, const Art& art, GameObject& canvas, Screen& s) {
-    const float height = kLogLine * static_cast<float>(LogPnlCtrl::kHistory) + 8.0f;
-    GameObject& obj = UiObject(scene, "BattleLog", canvas, {0, 0}, {1, 0}, {0, kLogTop},
-                               {-12, height}, {0.5f, 1.0f});
+    const float height = layout::kLogTop - layout::kLogBottom;
+    GameObject& obj = UiObject(scene, "BattleLog", canvas, {0, 0}, {1, 0}, {0, layout::kLogTop},
+                               {-8, height}, {0.5f, 1.0f});
     Picture(obj, art, "panel_inset", engine::Color{0.35f, 0.33f, 0.42f, 0.95f}).raycastTarget =
         false;
     auto& log = obj.AddComponent<LogPnlCtrl>();
-    for (int i = 0; i < LogPnlCtrl::kHistory; ++i) {
-        engine::Text& line =
-            Label(scene, "LogLine" + std::to_string(i), obj, {0.5f, 1},
-                  {0, -10.0f - kLogLine * static_cast<float>(i)}, {292, kLogLine}, 9);
+    for (int i = 0; i < kLogLines; ++i) {
+        GameObject& lineObj =
+            UiObject(scene, "LogLine" + std::to_string(i), obj, {0, 1}, {1, 1},
+                     {0, -9.0f - kLogLine * static_cast<float>(i)}, {-16, kLogLine});
+        auto& line = lineObj.AddComponent<engine::Text>();
+        line.fontSize = 9;
+        line.alignment = TextAnchor::middleLeft;
+        line.wrap = false;
+        line.raycastTarget = false;
         // Older lines fade into the panel.
-        const float shade = 1.0f - 0.08f * static_cast<float>(i);
+        const float shade = 1.0f - 0.1f * static_cast<float>(i);
         line.color = engine::Color{shade, shade, shade, 1.0f};
         log.logTextList.emplace_back(&line);
     }
@@ -125,17 +190,20 @@ void BuildLog(engine::Scene& scene, const Art& art, GameObject& canvas, Screen& 
 void BuildMessageBox(engine::Scene& scene, const Art& art, GameObject& canvas, Screen& s) {
     GameObject& obj = UiObject(scene, "MessageBox", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto& group = obj.AddComponent<engine::CanvasGroup>();
-    // Centred over the field band.
-    GameObject& holder = UiObject(scene, "Holder", obj, {0.5f, 0}, {0.5f, 0},
-                                  {0, (kGroundLine + kScreenHeight - 88.0f) / 2.0f}, {0, 0});
-    GameObject& box = UiObject(scene, "Box", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {270, 64});
+    // Centred over the field band, a little narrower than the narrowest screen.
+    GameObject& holder = UiObject(scene, "Holder", obj, {0, 0}, {1, 0},
+                                  {0, (kGroundLine + layout::kStatusBottom) / 2.0f}, {0, 0});
+    GameObject& box = UiObject(scene, "Box", holder, {0, 0.5f}, {1, 0.5f}, {0, 0}, {-16, 64});
     Picture(box, art, "panel");
     auto& msg = obj.AddComponent<MsgPnlCtrl>();
     msg.thisCG = &group;
     msg.bgImg = &box;
-    msg.msgText = &Label(scene, "MsgText", box, {0.5f, 0.5f}, {0, 0}, {250, 52}, 11,
-                         engine::TextAnchor::middleCenter);
+    GameObject& textObj = UiObject(scene, "MsgText", box, {0, 0}, {1, 1}, {0, 0}, {-20, -12});
+    msg.msgText = &textObj.AddComponent<engine::Text>();
+    msg.msgText->fontSize = 11;
+    msg.msgText->alignment = TextAnchor::middleCenter;
     msg.msgText->wrap = true;
+    msg.msgText->raycastTarget = false;
     box.AddComponent<engine::Button>().onPointerDown.AddListener(
         [&msg](const auto&) { msg.hidePnl(); });
     obj.SetActive(false);
@@ -161,6 +229,7 @@ Screen BuildScreen(engine::Scene& scene, const Art& art) {
     s.notices =
         &UiObject(scene, "Notices", canvasObj, {0, 0}, {0, 0}, {73, kGroundLine + 110}, {130, 16});
     s.dmgNums = &UiObject(scene, "DmgNums", canvasObj, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    s.menuLayer = &UiObject(scene, "Menus", canvasObj, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     BuildMessageBox(scene, art, canvasObj, s);
     GameObject& fadeObj = UiObject(scene, "Fade", canvasObj, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto& fade = fadeObj.AddComponent<engine::Image>();

@@ -2,6 +2,7 @@
 
 #include "dungeon/FieldParts.hpp"
 #include "engine/scene/Ref.hpp"
+#include "ui/ScreenLayout.hpp"
 
 namespace engine {
 class Camera;
@@ -15,14 +16,14 @@ class bossStatus;
 class heroHpBar;
 class LogPnlCtrl;
 class MsgPnlCtrl;
+class speedButton;
 
 namespace field {
 
-// Canvas units of the 320 × 480 portrait screen, from its bottom edge. The bottom band is
-// left to the footer and the shortcut bar; the field shows between the log and the status.
-inline constexpr float kScreenHeight = 480.0f;
-inline constexpr float kLogTop = 190.0f;
-inline constexpr float kGroundLine = 222.0f;
+// Canvas units of the portrait screen, from its bottom edge: the field shows between the
+// log and the status; below the log the menus take the bottom bands.
+inline constexpr float kScreenHeight = layout::kScreenHeight;
+inline constexpr float kGroundLine = layout::kGroundLine;
 
 // The parts of the screen the managers are wired to.
 struct Screen {
@@ -32,6 +33,8 @@ struct Screen {
     engine::Ref<engine::Text> stoneText;
     engine::Ref<engine::Text> floorText;
     engine::Ref<engine::Text> bestFloorText;
+    // The game-speed button at the header's right end.
+    engine::Ref<speedButton> speedBtn;
     // Status display.
     engine::Ref<engine::Text> lvText;
     engine::Ref<engine::Text> expText;
@@ -50,12 +53,15 @@ struct Screen {
     engine::Ref<engine::GameObject> dmgNums;
     engine::Ref<engine::GameObject> notices;
     engine::Ref<LogPnlCtrl> log;
+    // Where the menus go: in front of the field and the log, behind the message box.
+    engine::Ref<engine::GameObject> menuLayer;
     engine::Ref<MsgPnlCtrl> msg;
     engine::Ref<engine::Image> fade;
 };
 
-// Builds the screen of the main scene: header, status display, boss bar, floating-number
-// and notice containers, battle log, message box and the fade, in drawing order.
+// Builds the screen of the main scene: header with the speed button, status display, boss
+// bar, floating-number and notice containers, battle log, the (empty) menu layer, message
+// box and the fade, in drawing order. Every band stretches to the screen's width.
 Screen BuildScreen(engine::Scene& scene, const Art& art);
 
 }  // namespace field

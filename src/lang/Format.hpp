@@ -3,10 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "lang/KoreanParticles.hpp"
+
 namespace delve {
 
 // Fills the composite-format placeholders "{0}", "{1}" ... of a text with the arguments,
-// in order; a text without them comes back unchanged.
+// in order; a text without them comes back unchanged. A Korean particle written in both
+// forms after a placeholder takes the form that suits the inserted text.
 template <class... Args>
 std::string FormatText(std::string_view text, const Args&... args) {
     std::string out(text);
@@ -22,6 +25,7 @@ std::string FormatText(std::string_view text, const Args&... args) {
         for (auto pos = out.find(mark); pos != std::string::npos;
              pos = out.find(mark, pos + value.size())) {
             out.replace(pos, mark.size(), value);
+            ChooseParticle(out, pos + value.size(), value);
         }
     };
     (fill(args), ...);

@@ -44,13 +44,9 @@ void logText::resetText() {
 }
 
 void logText::trim() {
-    if (static_cast<int>(targetText_.size()) <= maxTextLength) return;
-    std::size_t cut = targetText_.size() - static_cast<std::size_t>(maxTextLength);
-    // Never start inside a multi-byte character.
-    while (cut < targetText_.size() &&
-           (static_cast<unsigned char>(targetText_[cut]) & 0xC0) == 0x80)
-        ++cut;
-    targetText_.erase(0, cut);
+    const int visible = engine::VisibleLength(targetText_);
+    if (visible <= maxTextLength) return;
+    targetText_ = engine::DropVisiblePrefix(targetText_, visible - std::max(maxTextLength, 0));
     // A cut shows what is left whole.
     textIndex_ = Visible(targetText_);
     show();

@@ -95,6 +95,12 @@ const Breakage kBreakages[] = {
      [](Items&, Enemies&, Texts& t, Tables&) { Text(t, "UI_NotEnoughStone").lang[1] += " {0}"; },
      {"LangDB record \"UI_NotEnoughStone\": field \"lang\": entry 1 (en) holds \"{0}\", but the "
       "text is shown without arguments"}},
+    {"KoreanParticleInOneForm",
+     [](Items&, Enemies&, Texts& t, Tables&) {
+         Text(t, "UI_DefeatEnemy").lang[4] = "{0}을 쓰러뜨렸다!";
+     },
+     {"LangDB record \"UI_DefeatEnemy\": field \"lang\": entry 4 (ko) fixes the particle after "
+      "\"{0}\"; write both forms, as \"을(를)\", so it suits the word put in"}},
     {"RingAbilityNone",
      [](Items& i, Enemies&, Texts&, Tables&) { i[250].fx2 = "none"; },
      {"ItemDB record \"item250\": field \"fx2\": \"none\" must be empty or an AccType ability"}},

@@ -59,7 +59,9 @@ TEST_F(Display, ABurstOfLinesScrollsFasterWhileSixOrMoreWait) {
     for (int i = 0; i < LogPnlCtrl::kHistory; ++i) {
         EXPECT_EQ(logPnl().logStr[static_cast<std::size_t>(i)], "line " + std::to_string(8 - i));
     }
-    EXPECT_EQ(logPnl().logTextList[6]->text, "line 2");
+    // The screen shows the newest lines of the history.
+    const std::size_t last = logPnl().logTextList.size() - 1;
+    EXPECT_EQ(logPnl().logTextList[last]->text, logPnl().logStr[last]);
     step(12);
     EXPECT_EQ(top(), "line 8");
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiFactory.hpp"
+#include "platform/sdl/FrameRenderer.hpp"
 #include "platform/sdl/FrontEnd.hpp"
 
 namespace {
@@ -76,9 +77,11 @@ TEST_F(Screenshot, RendersASmallSceneOffscreenToAPortraitPng) {
     ASSERT_NE(png, nullptr) << IMG_GetError();
     EXPECT_EQ(png->w, 540);
     EXPECT_EQ(png->h, 960);
-    // The 2:3 game area leaves black bars above and below a 540 × 810 picture.
-    EXPECT_EQ(PixelAt(png, 270, 10), 0x000000U);
-    EXPECT_EQ(PixelAt(png, 270, 100), 0xFF0000U);
+    // The picture fills the window: no bars, the band reaches the top edge.
+    EXPECT_EQ(PixelAt(png, 270, 0), 0xFF0000U);
+    EXPECT_EQ(PixelAt(png, 270, 230), 0xFF0000U);
+    EXPECT_EQ(PixelAt(png, 270, 250), 0x0000FFU);
+    EXPECT_EQ(PixelAt(png, 10, 959), 0x0000FFU);
     EXPECT_EQ(PixelAt(png, 10, 700), 0x0000FFU);
     // The text put more than the background colour into its line.
     std::set<Uint32> colours;
@@ -92,6 +95,27 @@ TEST_F(Screenshot, RendersASmallSceneOffscreenToAPortraitPng) {
     req.scene = "howto";
     EXPECT_FALSE(delve::sdl::RenderScreenshot(req, hooks, error));
     EXPECT_NE(error.find("howto"), std::string::npos);
+}
+
+TEST(GameArea, UprightShapesFromThreeByFourToNineByTwentyOneAreUsedWhole) {
+    struct Case {
+        int w, h;
+        SDL_Rect area;
+    };
+    const Case cases[] = {
+        {540, 960, {0, 0, 540, 960}},     // the default window
+        {600, 800, {0, 0, 600, 800}},     // 3:4
+        {900, 2100, {0, 0, 900, 2100}},   // 9:21
+        {1000, 800, {200, 0, 600, 800}},  // wider than 3:4: bars left and right
+        {540, 1400, {0, 70, 540, 1260}},  // taller than 9:21: bars above and below
+    };
+    for (const Case& c : cases) {
+        const SDL_Rect a = delve::sdl::FrameRenderer::GameArea(c.w, c.h);
+        EXPECT_EQ(a.x, c.area.x) << c.w << "x" << c.h;
+        EXPECT_EQ(a.y, c.area.y) << c.w << "x" << c.h;
+        EXPECT_EQ(a.w, c.area.w) << c.w << "x" << c.h;
+        EXPECT_EQ(a.h, c.area.h) << c.w << "x" << c.h;
+    }
 }
 
 TEST_F(Screenshot, TheBinaryWritesOneWithoutADisplay) {

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/ui/UiSystem.hpp"
+
 namespace delve::testing {
 
 EngineFixture::EngineFixture() {
@@ -26,6 +28,26 @@ EngineFixture::~EngineFixture() {
     engine_.reset();
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
+}
+
+bool EngineFixture::Tap(std::string_view path) {
+    const engine::TapResult r = scene().system<engine::UiSystem>().Tap(path);
+    if (!r.ok()) {
+        ADD_FAILURE() << "tap " << r.message;
+        return false;
+    }
+    step();
+    return true;
+}
+
+bool EngineFixture::Slide(std::string_view path, float value) {
+    const engine::TapResult r = scene().system<engine::UiSystem>().Slide(path, value);
+    if (!r.ok()) {
+        ADD_FAILURE() << "slide " << r.message;
+        return false;
+    }
+    step();
+    return true;
 }
 
 }  // namespace delve::testing

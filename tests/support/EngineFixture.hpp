@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "engine/Engine.hpp"
 
@@ -22,6 +23,12 @@ class EngineFixture : public ::testing::Test {
     [[nodiscard]] const std::filesystem::path& dataDir() const { return dataDir_; }
     // Runs `frames` frames of 1/30 s.
     void step(int frames = 1) { engine_->StepFrames(frames); }
+    // Taps the object that `path` names ("itemActionPnl/useBtn") as a player would and
+    // runs one frame so the tap lands. A missing, hidden, covered or inert target fails
+    // the test with the reason and returns false (so ASSERT_TRUE(Tap(...)) stops it).
+    bool Tap(std::string_view path);
+    // Sets the slider `path` names and lets go of it, then runs one frame; fails as Tap.
+    bool Slide(std::string_view path, float value);
 
   private:
     std::filesystem::path dataDir_;

@@ -11,10 +11,14 @@
 #include "hero/AccType.hpp"
 #include "hero/SwordFxType.hpp"
 #include "items/ItemType.hpp"
+#include "lang/KoreanParticles.hpp"
 
 namespace delve {
 namespace check {
 namespace {
+
+// The Korean entry of a five-language list.
+constexpr std::size_t kKoreanIndex = 4;
 
 template <class Array>
 bool Contains(const Array& names, const std::string& s) {
@@ -146,6 +150,12 @@ void Languages(const DataSet& data, std::vector<std::string>& out) {
                 out.push_back(at + " holds \"{0}\", but the text is shown without arguments");
             if (text->lang[i].find("{1}") != std::string::npos)
                 out.push_back(at + " holds \"{1}\"; only one argument is ever given");
+            const auto mark = text->lang[i].find("{0}");
+            if (i == kKoreanIndex && mark != std::string::npos &&
+                FixedParticleAt(std::string_view(text->lang[i]).substr(mark + 3)))
+                out.push_back(at +
+                              " fixes the particle after \"{0}\"; write both forms, as "
+                              "\"을(를)\", so it suits the word put in");
         }
     }
 }

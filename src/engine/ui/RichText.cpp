@@ -1,5 +1,6 @@
 #include "engine/ui/RichText.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
@@ -326,6 +327,23 @@ std::string RevealPrefix(std::string_view raw, int visible) {
         }
         out += t.raw;
         left -= v;
+    }
+    return out;
+}
+
+std::string DropVisiblePrefix(std::string_view raw, int visible) {
+    std::string out;
+    int left = std::max(0, visible);
+    for (const Token& t : Tokenize(raw)) {
+        const int v = Visible(t);
+        if (v == 0 || left == 0) {
+            out += t.raw;
+        } else if (t.kind == Token::Kind::text && v > left) {
+            out += t.raw.substr(BytesOfCodePoints(t.raw, left));
+            left = 0;
+        } else {
+            left -= v;
+        }
     }
     return out;
 }

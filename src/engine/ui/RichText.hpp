@@ -52,6 +52,10 @@ int VisibleLength(std::string_view raw);
 // too, a sprite tag only if it is among the characters. What a typing effect shows.
 std::string RevealPrefix(std::string_view raw, int visible);
 
+// `raw` without its first `visible` visible characters; the tags among them stay, so what
+// is left keeps its colours and sizes. What a scrolling text cuts from its front.
+std::string DropVisiblePrefix(std::string_view raw, int visible);
+
 // The text without its tags (sprites left out), as a reader would copy it.
 std::string PlainText(std::string_view raw);
 

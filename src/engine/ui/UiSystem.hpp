@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vec.hpp"
@@ -14,6 +15,29 @@
 namespace engine {
 
 class Canvas;
+class ShownUi;
+
+// What a tap by name came to: done, or why a pointer could not make it.
+struct TapResult {
+    enum class Fault {
+        none,
+        // No object has that name or path.
+        missing,
+        // Inactive, under a canvas group at alpha 0, off screen or scrolled out of view.
+        hidden,
+        // Something else, or nothing that takes touches, lies under its centre.
+        covered,
+        // It, or a canvas group above it, is not interactable.
+        inert,
+    };
+    Fault fault = Fault::none;
+    // The object the name led to (the best candidate even when the tap failed).
+    GameObject* target = nullptr;
+    // Names the target and says what stands in the way.
+    std::string message;
+
+    [[nodiscard]] bool ok() const { return fault == Fault::none; }
+};
 
 // The UI machinery of one scene: lays out the canvases and hands pointer events to the
 // topmost raycast target under the pointer. The platform queues its events between
@@ -45,12 +69,34 @@ class UiSystem : public SceneSystem {
     // The centre of `target` in screen pixels, if it is on a canvas.
     [[nodiscard]] std::optional<Vec2> ScreenCenterOf(const GameObject& target) const;
 
+    // Every object that `path` names (see UiQuery.hpp), best first: those a tap would
+    // reach, then those on screen, then the rest, each in draw order.
+    std::vector<GameObject*> FindAll(std::string_view path);
+    // The best of them, or nullptr.
+    GameObject* Find(std::string_view path);
+    // Whether a tap on `path` would reach an object that takes it, without tapping.
+    TapResult CheckTap(std::string_view path);
+    // Presses the object `path` names at its centre as a finger would (down and up, so a
+    // click), or says why it cannot. The press is handled at the start of the next frame.
+    TapResult Tap(std::string_view path);
+    // Sets the slider `path` names to `value` (clamped to its range) and lets go of it,
+    // as a player dragging it would; fails as Tap does, or when it is no slider.
+    TapResult Slide(std::string_view path, float value);
+
     // The object whose graphic is the topmost raycast target at `screen`, or nullptr.
     [[nodiscard]] GameObject* Raycast(Vec2 screen) const;
     // Runs the queued pointer events now.
     void DispatchPending();
     // Applies every layout group, size fitter and scroll limit, parents first.
     void RebuildLayout();
+
+    // A canvas woke: it joins the canvases this system knows, in creation order.
+    void Enlist(Canvas& canvas);
+    // The canvas is going away.
+    void Delist(Canvas& canvas);
+    // The canvases at the top of their UI trees, active, bottom one first; valid until
+    // the next call. Only for a live scene, where every active canvas has woken.
+    const std::vector<Canvas*>& roots() const;
 
     void PreUpdate() override;
     void LateUpdate() override;
@@ -82,8 +128,11 @@ class UiSystem : public SceneSystem {
     void updateHover(Pointer& p, GameObject* hit, const PointerEventData& e);
     void leaveAll(Pointer& p, const PointerEventData& e);
     [[nodiscard]] PointerEventData eventFor(const Pointer& p, const Input& in) const;
+    [[nodiscard]] TapResult assess(GameObject& target, const ShownUi& shown) const;
 
     Scene& scene_;
+    std::vector<Canvas*> canvases_;
+    mutable std::vector<Canvas*> roots_;
     std::deque<Input> queue_;
     std::map<int, Pointer> pointers_;
 };

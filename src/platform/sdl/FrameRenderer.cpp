@@ -51,13 +51,12 @@ FrameRenderer::FrameRenderer(SDL_Renderer& renderer, engine::Log& log, const std
 }
 
 SDL_Rect FrameRenderer::GameArea(int w, int h) {
-    // Portrait 2:3: as tall as the output unless that would be too wide.
+    // Every upright shape from 3:4 to 9:21 is used whole: the canvas matches the height and
+    // the layout stretches to the width. Only shapes beyond that range get bars.
     int gw = w;
-    int gh = w * 3 / 2;
-    if (gh > h) {
-        gh = h;
-        gw = h * 2 / 3;
-    }
+    int gh = h;
+    if (gw * 4 > gh * 3) gw = gh * 3 / 4;
+    if (gh * 9 > gw * 21) gh = gw * 21 / 9;
     return {(w - gw) / 2, (h - gh) / 2, gw, gh};
 }
 

@@ -19,14 +19,15 @@ struct Sprite;
 
 namespace delve::sdl {
 
-// Paints one frame of a scene: the bars around the 2:3 game area, the main camera's
+// Paints one frame of a scene: the bars around the game area (if any), the main camera's
 // sprites back to front, then every canvas, bottom first.
 class FrameRenderer {
   public:
     FrameRenderer(SDL_Renderer& renderer, engine::Log& log, const std::string& language,
                   const engine::SpriteLibrary& sprites);
 
-    // The largest 2:3 portrait area of an output of `w` × `h` pixels, centred.
+    // The game area of an output of `w` × `h` pixels: all of it for upright shapes from
+    // 3:4 to 9:21, else the largest such area, centred.
     static SDL_Rect GameArea(int w, int h);
 
     // Draws `scene` (nothing but the bars when it is null) into `area` of the output.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/LineBreak.hpp"
 #include "engine/ui/RichText.hpp"
 #include "platform/sdl/Fonts.hpp"
 #include "platform/sdl/Textures.hpp"
@@ -15,43 +16,6 @@ namespace delve::sdl {
 namespace {
 
 constexpr long kKeepFrames = 120;
-
-bool IsWide(char32_t c) {
-    // Hiragana, katakana, CJK ideographs, hangul, full-width forms and CJK punctuation:
-    // a line may break before any of them.
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
-           (c >= 0x3000 && c <= 0x303F);
-}
-
-// Splits UTF-8 text into the units a line may break between: words, single spaces and
-// single wide characters.
-std::vector<std::string> BreakUnits(const std::string& s) {
-    std::vector<std::string> units;
-    std::string word;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto lead = static_cast<unsigned char>(s[i]);
-        const std::size_t len = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        const std::string cp = s.substr(i, len);
-        char32_t code = lead;
-        if (len == 2) code = ((lead & 0x1FU) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3FU);
-        if (len == 3 && i + 2 < s.size())
-            code = ((lead & 0x0FU) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3FU) << 6) |
-                   (static_cast<unsigned char>(s[i + 2]) & 0x3FU);
-        if (len == 4) code = 0x10000;
-        if (cp == " " || IsWide(code)) {
-            if (!word.empty()) units.push_back(std::move(word));
-            word.clear();
-            units.push_back(cp);
-        } else {
-            word += cp;
-        }
-        i += len;
-    }
-    if (!word.empty()) units.push_back(std::move(word));
-    return units;
-}
 
 std::string Key(const engine::Text& t, float w, float h, float ppu) {
     std::string k = t.text;
@@ -86,52 +50,6 @@ TextRenderer::~TextRenderer() {
 
 TextRenderer::Layout TextRenderer::build(const engine::Text& text, float width, float height,
                                          float ppu) {
-    Layout layout;
-    struct Line {
-        std::vector<Piece> pieces;
-        float width = 0.0f;
-        float ascent = 0.0f;
-        float height = 0.0f;
-    };
-    std::vector<Line> lines(1);
-    float x = 0.0f;
-    int left = text.maxVisibleCharacters < 0 ? INT32_MAX : text.maxVisibleCharacters;
-    const int basePixels = std::max(1, static_cast<int>(std::lround(text.fontSize * ppu)));
-
-    auto lineMetrics = [&](int pixels, float& ascent, float& skip) {
-        TTF_Font* f = fonts_.At(pixels);
-        ascent = f != nullptr ? static_cast<float>(TTF_FontAscent(f)) : static_cast<float>(pixels);
-        skip = f != nullptr ? static_cast<float>(TTF_FontLineSkip(f)) : static_cast<float>(pixels);
-    };
-    auto grow = [&](Line& line, int pixels) {
-        float ascent = 0.0f;
-        float skip = 0.0f;
-        lineMetrics(pixels, ascent, skip);
-        line.ascent = std::max(line.ascent, ascent);
-        line.height = std::max(line.height, skip * text.lineSpacing);
-    };
-    auto newLine = [&](float indentPx) {
-        lines.emplace_back();
-        x = indentPx;
-    };
-    auto place = [&](Piece p, float w) {
-        Line& line = lines.back();
-        const int pixels = p.pixels;
-        p.x = x;
-        p.w = w;
-        if (!line.pieces.empty() && p.sprite < 0 && line.pieces.back().sprite < 0 &&
-            line.pieces.back().pixels == p.pixels && line.pieces.back().color == p.color &&
-            std::abs(line.pieces.back().x + line.pieces.back().w - x) < 0.01f) {
-            line.pieces.back().text += p.text;
-            line.pieces.back().w += w;
-        } else {
-            line.pieces.push_back(std::move(p));
-        }
-        grow(line, pixels);
-        x += w;
-        line.width = std::max(line.width, x);
-    };
-
     std::vector<engine::RichRun> runs;
     if (text.richText) {
         runs = engine::ParseRichText(text.text);
@@ -151,80 +69,88 @@ TextRenderer::Layout TextRenderer::build(const engine::Text& text, float width, 
             start = nl + 1;
         }
     }
+    auto pixelsOf = [&](const engine::RichRun& run) {
+        return std::max(1, static_cast<int>(std::lround(run.size.resolve(text.fontSize) * ppu)));
+    };
+    const engine::MeasureText measure = [&](const engine::RichRun& run, std::string_view s) {
+        const int pixels = pixelsOf(run);
+        if (run.kind == engine::RichRun::Kind::sprite) return static_cast<float>(pixels);
+        TTF_Font* font = fonts_.At(pixels);
+        int w = 0;
+        int h = 0;
+        if (font != nullptr && !s.empty()) TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
+        return static_cast<float>(w);
+    };
+    engine::LineLayout options;
+    options.width = width;
+    options.wrap = text.wrap;
+    options.indentScale = ppu;
+    options.maxVisible = text.maxVisibleCharacters;
+    const std::vector<engine::TextLine> lines = engine::BreakLines(runs, options, measure);
 
-    for (const engine::RichRun& run : runs) {
-        if (left <= 0) break;
-        const int pixels =
-            std::max(1, static_cast<int>(std::lround(run.size.resolve(text.fontSize) * ppu)));
-        const float indentPx = run.indent * ppu;
-        x = std::max(x, indentPx);
-        switch (run.kind) {
-            case engine::RichRun::Kind::lineBreak:
-                grow(lines.back(), pixels);
-                newLine(indentPx);
-                --left;
-                break;
-            case engine::RichRun::Kind::sprite: {
-                const auto w = static_cast<float>(pixels);
-                if (text.wrap && x + w > width && !lines.back().pieces.empty()) newLine(indentPx);
-                Piece p;
-                p.pixels = pixels;
-                p.sprite = run.sprite;
-                place(p, w);
-                --left;
-                break;
-            }
-            case engine::RichRun::Kind::text: {
-                TTF_Font* font = fonts_.At(pixels);
-                if (font == nullptr) break;
-                for (std::string unit : BreakUnits(run.text)) {
-                    if (left <= 0) break;
-                    const int count = engine::VisibleLength(unit);
-                    if (count > left) unit = engine::RevealPrefix(unit, left);
-                    left -= std::min(count, left);
-                    int w = 0;
-                    int h = 0;
-                    TTF_SizeUTF8(fonts_.At(pixels), unit.c_str(), &w, &h);
-                    const bool space = unit == " ";
-                    if (text.wrap && x + static_cast<float>(w) > width &&
-                        !lines.back().pieces.empty()) {
-                        if (space) continue;
-                        newLine(indentPx);
-                    }
-                    Piece p;
-                    p.text = unit;
-                    p.pixels = pixels;
-                    p.color = run.color;
-                    place(p, static_cast<float>(w));
-                }
-                break;
-            }
-        }
-    }
-    for (Line& line : lines) {
-        if (line.height <= 0.0f) grow(line, basePixels);
-    }
+    auto lineMetrics = [&](int pixels, float& ascent, float& skip) {
+        TTF_Font* f = fonts_.At(pixels);
+        ascent = f != nullptr ? static_cast<float>(TTF_FontAscent(f)) : static_cast<float>(pixels);
+        skip = f != nullptr ? static_cast<float>(TTF_FontLineSkip(f)) : static_cast<float>(pixels);
+    };
+    struct Metrics {
+        float ascent = 0.0f;
+        float height = 0.0f;
+    };
+    auto grow = [&](Metrics& m, int pixels) {
+        float ascent = 0.0f;
+        float skip = 0.0f;
+        lineMetrics(pixels, ascent, skip);
+        m.ascent = std::max(m.ascent, ascent);
+        m.height = std::max(m.height, skip * text.lineSpacing);
+    };
+    const int basePixels = std::max(1, static_cast<int>(std::lround(text.fontSize * ppu)));
+    std::vector<Metrics> metrics(lines.size());
     float total = 0.0f;
-    for (const Line& line : lines)
-        total += line.height;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (const engine::LinePiece& p : lines[i].pieces)
+            grow(metrics[i], pixelsOf(runs[p.run]));
+        if (lines[i].breakRun) grow(metrics[i], pixelsOf(runs[*lines[i].breakRun]));
+        if (metrics[i].height <= 0.0f) grow(metrics[i], basePixels);
+        total += metrics[i].height;
+    }
+
+    Layout layout;
     float top = (height - total) * engine::VerticalFractionFromTop(text.alignment);
     const float hf = engine::HorizontalFraction(text.alignment);
-    for (Line& line : lines) {
-        const float shift = (width - line.width) * hf;
-        for (Piece& p : line.pieces) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float shift = (width - lines[i].width) * hf;
+        for (const engine::LinePiece& lp : lines[i].pieces) {
+            const engine::RichRun& run = runs[lp.run];
+            Piece p;
+            p.pixels = pixelsOf(run);
+            p.x = lp.x + shift;
+            p.w = lp.width;
+            if (run.kind == engine::RichRun::Kind::sprite) {
+                p.sprite = run.sprite;
+                p.h = static_cast<float>(p.pixels);
+                p.y = top + metrics[i].ascent - p.h * 0.9f;
+                layout.pieces.push_back(std::move(p));
+                continue;
+            }
             float ascent = 0.0f;
             float skip = 0.0f;
             lineMetrics(p.pixels, ascent, skip);
-            p.x += shift;
-            if (p.sprite >= 0) {
-                p.h = static_cast<float>(p.pixels);
-                p.y = top + line.ascent - p.h * 0.9f;
+            p.text = lp.text;
+            p.color = run.color;
+            p.y = top + metrics[i].ascent - ascent;
+            // Neighbouring stretches of one look draw as one texture.
+            Piece* last = layout.pieces.empty() ? nullptr : &layout.pieces.back();
+            if (last != nullptr && last->sprite < 0 && last->pixels == p.pixels &&
+                last->color == p.color && std::abs(last->y - p.y) < 0.01f &&
+                std::abs(last->x + last->w - p.x) < 0.01f) {
+                last->text += p.text;
+                last->w += p.w;
             } else {
-                p.y = top + line.ascent - ascent;
+                layout.pieces.push_back(std::move(p));
             }
-            layout.pieces.push_back(std::move(p));
         }
-        top += line.height;
+        top += metrics[i].height;
     }
     return layout;
 }

@@ -1,0 +1,159 @@
+#include "ui/menu/ItemBtn.hpp"
+
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/Layout.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "lang/SprMgr.hpp"
+#include "ui/TextUtil.hpp"
+
+namespace delve {
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& obj, bool on) {
+    if (engine::GameObject* o = obj.get(); o != nullptr && o->activeSelf() != on) o->SetActive(on);
+}
+
+void SetIcon(const engine::Ref<engine::Image>& icon, const engine::Sprite& sprite,
+             engine::Color tint) {
+    if (engine::Image* img = icon.get()) {
+        img->sprite = sprite;
+        img->color = tint;
+    }
+}
+
+engine::Sprite EmptySprite() {
+    const SprMgr* spr = SprMgr::Inst();
+    return spr != nullptr ? spr->emptySpr : engine::Sprite{};
+}
+
+}  // namespace
+
+void ItemBtn::InitBtn(const std::string& placeholder) {
+    crntItem.reset();
+    SetIcon(iconImg, EmptySprite(), engine::Color::white());
+    SetLabel(nameText, placeholder);
+    Show(eqpIcon, false);
+    Show(scIcon, false);
+}
+
+void ItemBtn::SetBtn(const ItemPtr& item, bool withEqpIcon) {
+    crntItem = item;
+    if (!item) {
+        InitBtn("");
+    } else {
+        const SprMgr* spr = SprMgr::Inst();
+        SetIcon(iconImg, spr != nullptr ? spr->GetIconSpr(item->Image) : engine::Sprite{},
+                engine::Color::white());
+        SetLabel(nameText, GetName());
+        Show(eqpIcon, withEqpIcon && item->EquipFlg > 0);
+        Show(scIcon, withEqpIcon && item->ShortcutFlg > 0);
+    }
+    if (!gameObject().activeSelf()) gameObject().SetActive(true);
+}
+
+void ItemBtn::HideBtn() {
+    if (gameObject().activeSelf()) gameObject().SetActive(false);
+}
+
+std::string ItemBtn::GetName() const {
+    if (!crntItem) return "";
+    const Item& item = *crntItem;
+    if (item.MenuType == 1) return item.Name + "[" + std::to_string(item.Num) + "]";
+    if (item.Lv > 0) return item.Name + " +" + std::to_string(item.Lv);
+    return item.Name;
+}
+
+void ItemBtn::RewriteName(const std::string& otherName) {
+    SetLabel(nameText, otherName);
+}
+
+void ItemBtn::ChangeIconColor() {
+    if (engine::Image* img = iconImg.get()) img->color = engine::Color{0, 0, 0, 1};
+}
+
+void ItemBtn::SetInfo(const std::string& info) {
+    SetLabel(infoText, info);
+}
+
+engine::Prefab ItemBtnTemplate(const kit::Art& art) {
+    return engine::Prefab(
+        "itemBtn",
+        [art](engine::GameObject& obj) {
+            engine::Scene& scene = obj.scene();
+            kit::Place(obj, {0, 1}, {1, 1}, {0, 0}, {0, kit::kTouchHeight});
+            auto& row = obj.AddComponent<engine::LayoutElement>();
+            row.preferredHeight = kit::kTouchHeight;
+            row.minHeight = kit::kTouchHeight;
+            auto& btn = obj.AddComponent<ItemBtn>();
+            btn.bgImg = &kit::Skin(obj, art, "slot");
+            btn._button = &obj.AddComponent<engine::Button>();
+
+            engine::GameObject& icon =
+                kit::Node(scene, "Icon", obj, {0, 0.5f}, {0, 0.5f}, {24, 0}, {32, 32});
+            auto& iconImg = icon.AddComponent<engine::Image>();
+            iconImg.preserveAspect = true;
+            iconImg.raycastTarget = false;
+            btn.iconImg = &iconImg;
+            btn.nameText = &kit::Caption(scene, "Name", obj, 11, engine::TextAnchor::middleLeft,
+                                         {46, 60, 4, 4});
+            btn.infoText = &kit::Caption(scene, "Info", obj, 10, engine::TextAnchor::middleRight,
+                                         {0, 8, 4, 4});
+            btn.infoText->color = kit::kDimColor;
+            // The markers sit on the icon's corners, where they never cover the name.
+            auto marker = [&](const std::string& name, const std::string& sprite, float x,
+                              float y) -> engine::GameObject& {
+                engine::GameObject& m =
+                    kit::Node(scene, name, icon, {x, y}, {x, y}, {0, 0}, {12, 12});
+                kit::Skin(m, art, sprite).raycastTarget = false;
+                m.SetActive(false);
+                return m;
+            };
+            btn.eqpIcon = &marker("EqpIcon", "mark_equip", 0.0f, 1.0f);
+            btn.scIcon = &marker("ScIcon", "mark_shortcut", 1.0f, 1.0f);
+        },
+        false);
+}
+
+ItemBtn& ItemBtnPool::CreateBtn() {
+    engine::GameObject* container = itemBtnContainer.get();
+    engine::GameObject& obj = itemBtnTemplate.Instantiate(container->scene(), container);
+    obj.name = "itemBtn" + std::to_string(itemBtnList.size());
+    auto* btn = obj.GetComponent<ItemBtn>();
+    itemBtnList.emplace_back(btn);
+    if (engine::Button* b = btn->_button.get()) {
+        engine::Ref<ItemBtn> self(btn);
+        b->onClick.AddListener([this, self] {
+            if (ItemBtn* me = self.get(); me != nullptr && onTap) onTap(me->crntItem);
+        });
+    }
+    return *btn;
+}
+
+void ItemBtnPool::SetItemList(const std::vector<ItemPtr>& list, bool withEqpIcon) {
+    if (!itemBtnContainer) return;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (itemBtnList.size() < i + 1) CreateBtn();
+        if (ItemBtn* btn = itemBtnList[i].get()) btn->SetBtn(list[i], withEqpIcon);
+    }
+    for (std::size_t i = list.size(); i < itemBtnList.size(); ++i) {
+        if (ItemBtn* btn = itemBtnList[i].get()) btn->HideBtn();
+    }
+}
+
+void ItemBtnPool::HideAll() {
+    for (const auto& ref : itemBtnList) {
+        if (ItemBtn* btn = ref.get()) btn->HideBtn();
+    }
+}
+
+int ItemBtnPool::VisibleCount() const {
+    int n = 0;
+    for (const auto& ref : itemBtnList) {
+        if (const ItemBtn* btn = ref.get(); btn != nullptr && btn->gameObject().activeSelf()) ++n;
+    }
+    return n;
+}
+
+}  // namespace delve
