@@ -10,85 +10,81 @@
 #include "engine/ui/UiFactory.hpp"
 #include "lang/Format.hpp"
 #include "lang/UtilityMgr.hpp"
+#include "ui/ScreenLayout.hpp"
 
 namespace delve {
 namespace {
 
 using engine::GameObject;
+using engine::TextAnchor;
 
 // Above the screen, its panels and the store's dialog.
 constexpr int kAdCanvasOrder = 100;
-constexpr engine::Color kShade{0.04f, 0.03f, 0.07f, 0.94f};
-constexpr engine::Color kCard{0.98f, 0.93f, 0.78f, 1.0f};
-constexpr engine::Color kInk{0.18f, 0.12f, 0.1f, 1.0f};
-constexpr engine::Color kBannerInk{0.98f, 0.93f, 0.78f, 1.0f};
+// A full-screen ad hides the game entirely.
+constexpr engine::Color kShade{0.04f, 0.03f, 0.07f, 1.0f};
+constexpr engine::Color kTitle{1.0f, 0.85f, 0.35f, 1.0f};
+constexpr engine::Color kHint{0.55f, 0.9f, 0.7f, 1.0f};
 
 void Localise(const engine::Ref<engine::Text>& label, const char* key) {
     if (engine::Text* t = label.get()) t->text = getLang(key);
 }
 
-engine::Text& CardText(engine::Scene& scene, const std::string& name, GameObject& card,
-                       engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size, float fontSize,
-                       engine::Color color) {
-    engine::Text& t = field::Label(scene, name, card, anchor, pos, size, fontSize,
-                                   engine::TextAnchor::middleCenter);
+// A text of the ad card, `height` tall with its top `top` below the card's top.
+engine::Text& CardText(engine::Scene& scene, const std::string& name, GameObject& card, float top,
+                       float height, float fontSize, engine::Color color) {
+    GameObject& row =
+        kit::Node(scene, name, card, {0, 1}, {1, 1}, {0, -top}, {-24, height}, {0.5f, 1});
+    engine::Text& t = kit::Caption(scene, "Text", row, fontSize, TextAnchor::middleCenter);
     t.color = color;
     t.wrap = true;
     return t;
 }
 
-GameObject& BuildFullScreen(engine::Scene& scene, const field::Art& art, GameObject& canvas,
+GameObject& BuildFullScreen(engine::Scene& scene, const kit::Art& art, GameObject& canvas,
                             AdOverlay& overlay) {
-    GameObject& root = field::UiObject(scene, "adOverlay", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     // Catches every tap: nothing under an ad reacts.
-    root.AddComponent<engine::Image>().color = kShade;
+    GameObject& root = kit::Backdrop(scene, "adOverlay", canvas);
+    root.GetComponent<engine::Image>()->color = kShade;
 
-    GameObject& card =
-        field::UiObject(scene, "adCard", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {250, 300});
-    field::Picture(card, art, "panel", kCard).raycastTarget = false;
-    overlay.labelText = &CardText(scene, "adLabel", card, {0, 1}, {30, -14}, {44, 14}, 9, kInk);
+    GameObject& card = kit::Node(scene, "adCard", root, {0, 0.5f}, {1, 0.5f}, {0, 0}, {-36, 300});
+    kit::Skin(card, art, "panel").raycastTarget = false;
+    overlay.labelText = &CardText(scene, "adLabel", card, 10, 14, 9, kit::kDimColor);
     GameObject& icon =
-        field::UiObject(scene, "adIcon", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 50}, {96, 96});
-    auto& pic = field::Picture(icon, art, "ad_1");
+        kit::Node(scene, "adIcon", card, {0.5f, 1}, {0.5f, 1}, {0, -34}, {96, 96}, {0.5f, 1});
+    auto& pic = kit::Skin(icon, art, "ad_1");
     pic.preserveAspect = true;
     pic.raycastTarget = false;
-    overlay.titleText =
-        &CardText(scene, "adTitle", card, {0.5f, 0.5f}, {0, -26}, {230, 28}, 18, kInk);
-    overlay.bodyText =
-        &CardText(scene, "adBody", card, {0.5f, 0.5f}, {0, -58}, {220, 34}, 10, kInk);
-    overlay.rewardHint = &CardText(scene, "adRewardHint", card, {0.5f, 0}, {0, 26}, {230, 28}, 10,
-                                   engine::Color{0.55f, 0.3f, 0.05f, 1.0f});
+    overlay.titleText = &CardText(scene, "adTitle", card, 140, 28, 18, kTitle);
+    overlay.bodyText = &CardText(scene, "adBody", card, 172, 44, 10, kit::kTextColor);
+    overlay.rewardHint = &CardText(scene, "adRewardHint", card, 244, 36, 10, kHint);
 
     // The countdown, and in its place once it ends, the close button.
-    const engine::Vec2 corner{1, 1};
-    overlay.countdownText = &field::Label(scene, "adCountdown", root, corner, {-30, -30}, {60, 20},
-                                          12, engine::TextAnchor::middleCenter);
-    engine::Button& close = engine::CreateButton(scene, "adCloseBtn", root, "");
-    field::Rect(close.gameObject(), corner, corner, {-26, -26}, {28, 28});
-    field::Picture(close.gameObject(), art, "close");
-    if (GameObject* label = close.gameObject().FindChild("Text")) label->SetActive(false);
+    GameObject& corner = kit::Node(scene, "adCorner", root, {1, 1}, {1, 1}, {-8, -8},
+                                   {kit::kTouchHeight, kit::kTouchHeight}, {1, 1});
+    overlay.countdownText = &kit::Caption(scene, "adCountdown", corner, 11);
+    engine::Button& close = kit::PressButton(scene, art, "adCloseBtn", corner, "close");
     close.onClick.AddListener([&overlay] { overlay.Close(); });
     close.gameObject().SetActive(false);
     overlay.closeBtn = &close.gameObject();
     return root;
 }
 
-GameObject& BuildBanner(engine::Scene& scene, const field::Art& art, GameObject& canvas,
+GameObject& BuildBanner(engine::Scene& scene, const kit::Art& art, GameObject& canvas,
                         AdOverlay& overlay) {
     GameObject* strip = scene.FindObject("bannerStrip");
-    GameObject& parent = strip != nullptr ? *strip : canvas;
-    GameObject& banner = strip != nullptr ? field::UiObject(scene, "bannerView", parent, {0, 0},
-                                                            {1, 1}, {0, 0}, {0, 0})
-                                          : field::UiObject(scene, "bannerView", parent, {0, 0},
-                                                            {1, 0}, {0, 0}, {0, 34}, {0.5f, 0});
-    field::Picture(banner, art, "button_gold", engine::Color{0.35f, 0.2f, 0.45f, 1.0f});
+    GameObject& banner = strip != nullptr
+                             ? kit::Fill(scene, "bannerView", *strip, {4, 4, 3, 3})
+                             : kit::Node(scene, "bannerView", canvas, {0, 0}, {1, 0}, {0, 0},
+                                         {0, layout::kBannerHeight}, {0.5f, 0});
+    kit::Skin(banner, art, "button_gold", engine::Color{0.45f, 0.3f, 0.6f, 1.0f});
     GameObject& icon =
-        field::UiObject(scene, "bannerIcon", banner, {0, 0.5f}, {0, 0.5f}, {18, 0}, {26, 26});
-    auto& pic = field::Picture(icon, art, "ad_1");
+        kit::Node(scene, "bannerIcon", banner, {0, 0.5f}, {0, 0.5f}, {6, 0}, {32, 32}, {0, 0.5f});
+    auto& pic = kit::Skin(icon, art, "ad_1");
     pic.preserveAspect = true;
     pic.raycastTarget = false;
     overlay.bannerText =
-        &CardText(scene, "bannerText", banner, {0.5f, 0.5f}, {16, 0}, {250, 26}, 10, kBannerInk);
+        &kit::Caption(scene, "bannerText", banner, 9, TextAnchor::middleLeft, {44, 6, 2, 2});
+    overlay.bannerText->wrap = true;
     banner.AddComponent<engine::Button>().onClick.AddListener([&overlay] { overlay.TapBanner(); });
     banner.SetActive(false);
     return banner;
@@ -150,7 +146,7 @@ void AdOverlay::PresentBanner(engine::AdSize /*size*/, engine::AdPosition /*posi
     GameObject* view = banner.get();
     if (view == nullptr) return;
     if (engine::Text* t = bannerText.get())
-        t->text = getLang("AD_Label") + "  " + getLang("AD_SimTitle");
+        t->text = "<#ffd966>" + getLang("AD_SimTitle") + "</color>  " + getLang("AD_SimBody");
     view->SetActive(true);
 }
 
@@ -163,7 +159,7 @@ void AdOverlay::TapBanner() {
     if (bannerTap_) bannerTap_();
 }
 
-AdOverlay& BuildAdOverlay(engine::Scene& scene, const field::Art& art, bool closeByItself) {
+AdOverlay& BuildAdOverlay(engine::Scene& scene, const kit::Art& art, bool closeByItself) {
     GameObject& canvasObj = scene.CreateObject("AdCanvas");
     auto& canvas = canvasObj.AddComponent<engine::Canvas>();
     canvas.referenceResolution = {320.0f, 480.0f};

@@ -3,10 +3,10 @@
 #include <functional>
 #include <optional>
 
-#include "dungeon/FieldParts.hpp"
 #include "engine/platform/AdNetwork.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
+#include "ui/ScreenKit.hpp"
 
 namespace engine {
 class Text;
@@ -57,6 +57,6 @@ class AdOverlay : public engine::Component, public engine::IAdPresenter {
 
 // Builds the ad views on a canvas of their own above everything else; the banner goes
 // into the object "bannerStrip" when the screen has one, else along the bottom edge.
-AdOverlay& BuildAdOverlay(engine::Scene& scene, const field::Art& art, bool closeByItself);
+AdOverlay& BuildAdOverlay(engine::Scene& scene, const kit::Art& art, bool closeByItself);
 
 }  // namespace delve

@@ -13,7 +13,7 @@
 
 namespace delve {
 
-AdMgr& AddAdvertising(engine::Scene& scene, const GameConfig& config, const field::Art& art) {
+AdMgr& AddAdvertising(engine::Scene& scene, const GameConfig& config, const kit::Art& art) {
     engine::Services& services = scene.engine().services();
     if (!services.ads) {
         // Its own draws, seeded from the run's source without taking from it, so the ads

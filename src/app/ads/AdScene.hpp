@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/GameConfig.hpp"
-#include "dungeon/FieldParts.hpp"
 #include "engine/scene/Scene.hpp"
+#include "ui/ScreenKit.hpp"
 
 namespace delve {
 
@@ -10,6 +10,6 @@ class AdMgr;
 
 // Adds the dispatcher, the four ad managers and the ad views to the main scene, with the
 // simulated network as the engine's ad network when it has none.
-AdMgr& AddAdvertising(engine::Scene& scene, const GameConfig& config, const field::Art& art);
+AdMgr& AddAdvertising(engine::Scene& scene, const GameConfig& config, const kit::Art& art);
 
 }  // namespace delve

@@ -187,7 +187,7 @@ bool DebugMgr::panelShown() const {
     return p != nullptr && p->gameObject().activeSelf();
 }
 
-DebugMgr& AddDebugMgr(engine::Scene& scene, const GameConfig& config, const field::Art& art) {
+DebugMgr& AddDebugMgr(engine::Scene& scene, const GameConfig& config, const kit::Art& art) {
     auto& mgr = scene.CreateObject("DebugMgr").AddComponent<DebugMgr>();
     mgr.art = art;
     mgr.openPanelAtStart = config.devPanel;

@@ -7,9 +7,9 @@
 
 #include "app/GameConfig.hpp"
 #include "app/debug/DebugCommands.hpp"
-#include "dungeon/FieldParts.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
+#include "ui/ScreenKit.hpp"
 
 namespace delve {
 
@@ -56,7 +56,7 @@ class DebugMgr : public engine::Component {
     // Open the developer panel at start.
     bool openPanelAtStart = false;
     // What the panel is drawn with.
-    field::Art art;
+    kit::Art art;
 
     // The panel, built the first time it opens.
     void ShowPanel();
@@ -74,6 +74,6 @@ class DebugMgr : public engine::Component {
 
 // Adds the developer commands to the main scene with the run's start-up commands (already
 // checked by the command line; one that is not is logged and skipped).
-DebugMgr& AddDebugMgr(engine::Scene& scene, const GameConfig& config, const field::Art& art);
+DebugMgr& AddDebugMgr(engine::Scene& scene, const GameConfig& config, const kit::Art& art);
 
 }  // namespace delve

@@ -5,11 +5,12 @@
 
 #include "app/debug/DebugCommands.hpp"
 #include "app/debug/DebugMgr.hpp"
+#include "engine/Engine.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/Layout.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/ui/UiFactory.hpp"
-#include "lang/UtilityMgr.hpp"
+#include "ui/LangLabel.hpp"
 
 namespace delve {
 namespace {
@@ -18,25 +19,14 @@ using engine::GameObject;
 
 // Above the screen and its panels, below the store's dialog and the ads.
 constexpr int kDebugCanvasOrder = 80;
-constexpr float kRowTop = -36.0f;
-constexpr float kRowStep = 28.0f;
-constexpr engine::Color kSheet{0.12f, 0.13f, 0.16f, 0.96f};
-constexpr engine::Color kInk{0.9f, 0.95f, 0.9f, 1.0f};
+constexpr float kHeading = 40.0f;
+constexpr float kRowHeight = 30.0f;
 
-GameObject& SmallButton(engine::Scene& scene, const field::Art& art, const std::string& name,
-                        GameObject& parent, const std::string& label, engine::Vec2 anchor,
-                        engine::Vec2 pos, engine::Vec2 size, std::function<void()> onTap) {
-    engine::Button& btn = engine::CreateButton(scene, name, parent, label);
-    field::Rect(btn.gameObject(), anchor, anchor, pos, size);
-    field::Picture(btn.gameObject(), art, "button");
-    if (GameObject* text = btn.gameObject().FindChild("Text")) {
-        if (auto* t = text->GetComponent<engine::Text>()) {
-            t->fontSize = 9;
-            t->color = engine::Color{0.1f, 0.08f, 0.06f, 1.0f};
-        }
-    }
-    btn.onClick.AddListener(std::move(onTap));
-    return btn.gameObject();
+engine::Button& StepButton(engine::Scene& scene, const kit::Art& art, const std::string& name,
+                           GameObject& parent, const std::string& label, float anchorX) {
+    engine::Button& btn = kit::TextButton(scene, art, name, parent, label, 8);
+    kit::Place(btn.gameObject(), {anchorX, 0}, {anchorX, 1}, {0, 0}, {24, -2});
+    return btn;
 }
 
 }  // namespace
@@ -68,7 +58,7 @@ void DebugPanel::Step(std::string_view command, std::string_view step) {
     }
 }
 
-DebugPanel& BuildDebugPanel(engine::Scene& scene, const field::Art& art, DebugMgr& mgr) {
+DebugPanel& BuildDebugPanel(engine::Scene& scene, const kit::Art& art, DebugMgr& mgr) {
     GameObject& canvasObj = scene.CreateObject("DebugCanvas");
     auto& canvas = canvasObj.AddComponent<engine::Canvas>();
     canvas.referenceResolution = {320.0f, 480.0f};
@@ -76,43 +66,44 @@ DebugPanel& BuildDebugPanel(engine::Scene& scene, const field::Art& art, DebugMg
     canvas.sortingOrder = kDebugCanvasOrder;
     canvasObj.AddComponent<engine::RectTransform>();
 
-    GameObject& pnl = field::UiObject(scene, "debugPnl", canvasObj, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    field::Rect(pnl, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {308, 464});
-    pnl.AddComponent<engine::Image>().color = kSheet;
+    GameObject& pnl = kit::Frame(scene, art, "debugPnl", canvasObj, {4, 4, 4, 4});
     auto& panel = pnl.AddComponent<DebugPanel>();
     panel.mgr_ = &mgr;
+    GameObject& heading = kit::Node(scene, "debugHeading", pnl, {0, 1}, {1, 1}, {0, -4},
+                                    {-16, kHeading - 8}, {0.5f, 1});
+    engine::Text& label =
+        kit::Caption(scene, "debugLabel", heading, 13, engine::TextAnchor::middleLeft);
+    label.gameObject().AddComponent<LangLabel>("DEBUG_Label");
+    engine::Button& close = kit::PressButton(scene, art, "debugCloseBtn", pnl, "close");
+    kit::Place(close.gameObject(), {1, 1}, {1, 1}, {-2, -2}, {kit::kTouchHeight, kit::kTouchHeight},
+               {1, 1});
+    close.onClick.AddListener([&mgr] { mgr.HidePanel(); });
 
-    engine::Text& heading =
-        field::Label(scene, "debugLabel", pnl, {0, 1}, {70, -16}, {130, 18}, 12);
-    heading.text = getLang("DEBUG_Label");
-    heading.color = kInk;
-    SmallButton(scene, art, "debugCloseBtn", pnl, "×", {1, 1}, {-18, -16}, {24, 22},
-                [&mgr] { mgr.HidePanel(); });
-
-    float y = kRowTop;
+    GameObject& list = kit::ScrollList(scene, "debugList", pnl, {6, 6, kHeading, 6});
     for (const DebugCommand& c : kDebugCommands) {
         const std::string name(c.name);
-        SmallButton(scene, art, name, pnl, name, {0, 1}, {84, y}, {156, 24},
-                    [&panel, name] { panel.RunCommand(name); });
-        if (c.takesNumber) {
-            panel.args[name] = c.panelArg;
-            GameObject& argField =
-                field::UiObject(scene, name + "Arg", pnl, {1, 1}, {1, 1}, {-72, y}, {136, 24});
-            const std::pair<const char*, const char*> steps[] = {
-                {"div", "÷10"}, {"dec", "−1"}, {"inc", "+1"}, {"mul", "×10"}};
-            const float xs[] = {-54, -32, 32, 54};
-            for (std::size_t i = 0; i < 4; ++i) {
-                const std::string step = steps[i].first;
-                SmallButton(scene, art, step, argField, steps[i].second, {0.5f, 0.5f}, {xs[i], 0},
-                            {22, 22}, [&panel, name, step] { panel.Step(name, step); });
-            }
-            engine::Text& value = field::Label(scene, "argText", argField, {0.5f, 0.5f}, {0, 0},
-                                               {40, 22}, 10, engine::TextAnchor::middleCenter);
-            value.text = std::to_string(c.panelArg);
-            value.color = kInk;
-            panel.argTexts[name] = &value;
+        GameObject& row = kit::Node(scene, name + "Row", list, {0, 1}, {1, 1}, {0, 0}, {0, 0});
+        row.AddComponent<engine::LayoutElement>().preferredHeight = kRowHeight;
+        engine::Button& run = kit::TextButton(scene, art, name, row, name, 8);
+        kit::Place(run.gameObject(), {0, 0}, {0.52f, 1}, {0, 0}, {-2, -2});
+        run.onClick.AddListener([&panel, name] { panel.RunCommand(name); });
+        if (!c.takesNumber) continue;
+        panel.args[name] = c.panelArg;
+        GameObject& argField =
+            kit::Node(scene, name + "Arg", row, {0.54f, 0}, {1, 1}, {0, 0}, {0, 0});
+        const std::pair<const char*, const char*> steps[] = {
+            {"div", "÷10"}, {"dec", "−1"}, {"inc", "+1"}, {"mul", "×10"}};
+        const float xs[] = {0.1f, 0.29f, 0.71f, 0.9f};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const std::string step = steps[i].first;
+            StepButton(scene, art, step, argField, steps[i].second, xs[i])
+                .onClick.AddListener([&panel, name, step] { panel.Step(name, step); });
         }
-        y -= kRowStep;
+        engine::Text& value = kit::Caption(scene, "argText", argField, 9,
+                                           engine::TextAnchor::middleCenter, {0, 0, 0, 0});
+        kit::Place(value.gameObject(), {0.5f, 0}, {0.5f, 1}, {0, 0}, {44, 0});
+        value.text = std::to_string(c.panelArg);
+        panel.argTexts[name] = &value;
     }
     return panel;
 }

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "dungeon/FieldParts.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
+#include "ui/ScreenKit.hpp"
 
 namespace engine {
 class Text;
@@ -31,11 +31,11 @@ class DebugPanel : public engine::Component {
     void Step(std::string_view command, std::string_view step);
 
   private:
-    friend DebugPanel& BuildDebugPanel(engine::Scene& scene, const field::Art& art, DebugMgr& mgr);
+    friend DebugPanel& BuildDebugPanel(engine::Scene& scene, const kit::Art& art, DebugMgr& mgr);
     engine::Ref<DebugMgr> mgr_;
 };
 
 // Builds the panel, shown, on a canvas of its own above the screen and its panels.
-DebugPanel& BuildDebugPanel(engine::Scene& scene, const field::Art& art, DebugMgr& mgr);
+DebugPanel& BuildDebugPanel(engine::Scene& scene, const kit::Art& art, DebugMgr& mgr);
 
 }  // namespace delve

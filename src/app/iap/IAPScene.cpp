@@ -11,6 +11,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Layout.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiFactory.hpp"
 #include "lang/UtilityMgr.hpp"
@@ -19,13 +20,13 @@ namespace delve {
 namespace {
 
 using engine::GameObject;
+using engine::TextAnchor;
 
 // Above the screen's own panels, below the store's dialog.
 constexpr int kIAPCanvasOrder = 50;
-constexpr float kRowHeight = 56.0f;
-constexpr float kRowGap = 62.0f;
-constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr engine::Color kInk{0.98f, 0.95f, 0.88f, 1.0f};
+constexpr float kHeading = 40.0f;
+constexpr float kRowHeight = 52.0f;
+constexpr float kRowGap = 6.0f;
 
 // The built-in catalogue with the titles and prices settings.json gives.
 engine::StoreSettings Catalogue(const engine::StoreSettings& configured) {
@@ -43,39 +44,27 @@ engine::StoreSettings Catalogue(const engine::StoreSettings& configured) {
     return s;
 }
 
-engine::Text& RowText(engine::Scene& scene, const std::string& name, GameObject& row,
-                      engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size, float fontSize,
-                      engine::TextAnchor align) {
-    engine::Text& t = field::Label(scene, name, row, anchor, pos, size, fontSize, align);
-    t.color = kInk;
-    return t;
-}
-
-void BuildPackButton(engine::Scene& scene, const field::Art& art, GameObject& sheet, int index,
+// One pack: its name, its contents and its price on a button the width of the sheet.
+void BuildPackButton(engine::Scene& scene, const kit::Art& art, GameObject& list, int index,
                      const IAPPack& pack) {
-    engine::Button& btn = engine::CreateButton(scene, "iapBtn" + std::to_string(index), sheet, "");
+    engine::Button& btn = kit::PressButton(scene, art, "iapBtn" + std::to_string(index), list);
     GameObject& row = btn.gameObject();
-    field::Rect(row, {0.5f, 1}, {0.5f, 1}, {0, -70.0f - kRowGap * static_cast<float>(index)},
-                {260, kRowHeight});
-    field::Picture(row, art, "button");
-    if (GameObject* label = row.FindChild("Text")) label->SetActive(false);
+    row.AddComponent<engine::LayoutElement>().preferredHeight = kRowHeight;
     auto& ctrl = row.AddComponent<IAPBtnCtrl>();
     ctrl.productId = pack.id;
     btn.onClick.AddListener([&ctrl] { ctrl.Buy(); });
 
-    ctrl.nameText = &RowText(scene, "packName", row, {0, 0.5f}, {92, 10}, {170, 18}, 12,
-                             engine::TextAnchor::middleLeft);
-    RowText(scene, "packContents", row, {0, 0.5f}, {92, -10}, {170, 16}, 10,
-            engine::TextAnchor::middleLeft)
-        .text = PackContents(pack.coin, pack.stone);
+    ctrl.nameText =
+        &kit::Caption(scene, "packName", row, 12, TextAnchor::upperLeft, {10, 84, 7, 0});
+    kit::Caption(scene, "packContents", row, 10, TextAnchor::lowerLeft, {10, 84, 0, 8}).text =
+        PackContents(pack.coin, pack.stone);
     GameObject& tag =
-        field::UiObject(scene, "packPrice", row, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {66, 30});
-    field::Picture(tag, art, "button_gold").raycastTarget = false;
-    ctrl.priceText = &RowText(scene, "Text", tag, {0.5f, 0.5f}, {0, 0}, {64, 28}, 11,
-                              engine::TextAnchor::middleCenter);
+        kit::Node(scene, "packPrice", row, {1, 0.5f}, {1, 0.5f}, {-8, 0}, {70, 32}, {1, 0.5f});
+    kit::Skin(tag, art, "button_gold").raycastTarget = false;
+    ctrl.priceText = &kit::Caption(scene, "Text", tag, 11);
 }
 
-void BuildPanel(engine::Scene& scene, const field::Art& art, IAPMgr& iap) {
+void BuildPanel(engine::Scene& scene, const kit::Art& art, IAPMgr& iap) {
     GameObject& canvasObj = scene.CreateObject("IAPCanvas");
     auto& canvas = canvasObj.AddComponent<engine::Canvas>();
     canvas.referenceResolution = {320.0f, 480.0f};
@@ -83,22 +72,29 @@ void BuildPanel(engine::Scene& scene, const field::Art& art, IAPMgr& iap) {
     canvas.sortingOrder = kIAPCanvasOrder;
     canvasObj.AddComponent<engine::RectTransform>();
 
-    GameObject& pnl = field::UiObject(scene, "iapPnl", canvasObj, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     // Catches the taps around the sheet, so the game below does not get them.
-    pnl.AddComponent<engine::Image>().color = kShade;
+    GameObject& pnl = kit::Backdrop(scene, "iapPnl", canvasObj);
     iap.iapCG = &pnl.AddComponent<engine::CanvasGroup>();
-    const float height = 70.0f + kRowGap * static_cast<float>(kIAPPacks.size());
+    const float rows = static_cast<float>(kIAPPacks.size());
+    const float height = kHeading + rows * (kRowHeight + kRowGap) + 12.0f;
     GameObject& sheet =
-        field::UiObject(scene, "iapSheet", pnl, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {280, height});
-    field::Picture(sheet, art, "panel").raycastTarget = false;
-    iap.labelText = &RowText(scene, "iapLabel", sheet, {0.5f, 1}, {0, -22}, {200, 24}, 15,
-                             engine::TextAnchor::middleCenter);
+        kit::Node(scene, "iapSheet", pnl, {0, 0.5f}, {1, 0.5f}, {0, 20}, {-16, height});
+    kit::Skin(sheet, art, "panel");
+    GameObject& heading = kit::Node(scene, "iapHeading", sheet, {0, 1}, {1, 1}, {0, -4},
+                                    {-16, kHeading - 8}, {0.5f, 1});
+    iap.labelText = &kit::Caption(scene, "labelText", heading, 15);
+    GameObject& list = kit::Node(scene, "iapList", sheet, {0, 1}, {1, 1}, {0, -kHeading},
+                                 {-16, height - kHeading - 8}, {0.5f, 1});
+    auto& column = list.AddComponent<engine::VerticalLayoutGroup>();
+    column.spacing = kRowGap;
+    column.childControlWidth = true;
+    column.childControlHeight = true;
+    column.childForceExpandHeight = false;
     for (std::size_t i = 0; i < kIAPPacks.size(); ++i)
-        BuildPackButton(scene, art, sheet, static_cast<int>(i), kIAPPacks[i]);
-    engine::Button& close = engine::CreateButton(scene, "iapCloseBtn", sheet, "");
-    field::Rect(close.gameObject(), {1, 1}, {1, 1}, {-20, -20}, {24, 24});
-    field::Picture(close.gameObject(), art, "close");
-    if (GameObject* label = close.gameObject().FindChild("Text")) label->SetActive(false);
+        BuildPackButton(scene, art, list, static_cast<int>(i), kIAPPacks[i]);
+    engine::Button& close = kit::PressButton(scene, art, "iapCloseBtn", sheet, "close");
+    kit::Place(close.gameObject(), {1, 1}, {1, 1}, {-2, -2}, {kit::kTouchHeight, kit::kTouchHeight},
+               {1, 1});
     close.onClick.AddListener([&iap] { iap.hideIAPPnl(); });
     pnl.SetActive(false);
     iap.iapPnl = &pnl;
@@ -108,15 +104,14 @@ void BuildPanel(engine::Scene& scene, const field::Art& art, IAPMgr& iap) {
 void BuildOpenButton(engine::Scene& scene, IAPMgr& iap, const engine::Ref<engine::Text>& stone) {
     engine::Text* counter = stone.get();
     if (counter == nullptr) return;
-    GameObject& obj = field::UiObject(scene, "iapOpenBtn", counter->gameObject(), {0, 0}, {1, 1},
-                                      {-10, 0}, {20, 8});
+    GameObject& obj = kit::Fill(scene, "iapOpenBtn", counter->gameObject(), {-22, 0, -4, -4});
     obj.AddComponent<engine::Image>().color = engine::Color{0, 0, 0, 0};
     obj.AddComponent<engine::Button>().onClick.AddListener([&iap] { iap.showIAPPnl(); });
 }
 
 }  // namespace
 
-IAPMgr& AddPurchases(engine::Scene& scene, const GameConfig& config, const field::Art& art,
+IAPMgr& AddPurchases(engine::Scene& scene, const GameConfig& config, const kit::Art& art,
                      const engine::Ref<engine::Text>& stoneText) {
     engine::Services& services = scene.engine().services();
     if (!services.store) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/GameConfig.hpp"
-#include "dungeon/FieldParts.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/scene/Scene.hpp"
+#include "ui/ScreenKit.hpp"
 
 namespace engine {
 class Text;
@@ -17,7 +17,7 @@ class IAPMgr;
 // the store's dialog to the main scene, with the simulated store as the engine's store when
 // it has none, and makes the header's crystal counter `stoneText` open the panel
 // ("iapOpenBtn").
-IAPMgr& AddPurchases(engine::Scene& scene, const GameConfig& config, const field::Art& art,
+IAPMgr& AddPurchases(engine::Scene& scene, const GameConfig& config, const kit::Art& art,
                      const engine::Ref<engine::Text>& stoneText);
 
 }  // namespace delve

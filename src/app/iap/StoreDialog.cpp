@@ -5,7 +5,6 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/ui/UiFactory.hpp"
 #include "lang/Format.hpp"
 #include "lang/UtilityMgr.hpp"
 #include "ui/TextUtil.hpp"
@@ -17,29 +16,28 @@ using engine::GameObject;
 
 // Above the screen and its panels, below a full-screen ad.
 constexpr int kStoreCanvasOrder = 90;
-constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color kSheet{0.95f, 0.95f, 0.97f, 1.0f};
 constexpr engine::Color kInk{0.1f, 0.1f, 0.14f, 1.0f};
 constexpr engine::Color kQuiet{0.4f, 0.4f, 0.46f, 1.0f};
 
-engine::Text& SheetText(engine::Scene& scene, const std::string& name, GameObject& parent, float y,
+// A line of the sheet, `height` tall with its top `top` below the sheet's top.
+engine::Text& SheetText(engine::Scene& scene, const std::string& name, GameObject& sheet, float top,
                         float height, float fontSize, engine::Color color) {
-    engine::Text& t = field::Label(scene, name, parent, {0.5f, 1}, {0, y}, {220, height}, fontSize,
-                                   engine::TextAnchor::middleCenter);
+    GameObject& row =
+        kit::Node(scene, name, sheet, {0, 1}, {1, 1}, {0, -top}, {-20, height}, {0.5f, 1});
+    engine::Text& t = kit::Caption(scene, "Text", row, fontSize);
     t.color = color;
     t.wrap = true;
     return t;
 }
 
-GameObject& SheetButton(engine::Scene& scene, const field::Art& art, const std::string& name,
-                        GameObject& parent, float x, const std::string& sprite,
+// One of the two answers, side by side along the sheet's bottom.
+GameObject& SheetButton(engine::Scene& scene, const kit::Art& art, const std::string& name,
+                        GameObject& sheet, float anchorX, const std::string& sprite,
                         std::function<void()> onTap) {
-    engine::Button& btn = engine::CreateButton(scene, name, parent, "");
-    field::Rect(btn.gameObject(), {0.5f, 0}, {0.5f, 0}, {x, 24}, {100, 28});
-    field::Picture(btn.gameObject(), art, sprite);
-    if (GameObject* label = btn.gameObject().FindChild("Text")) {
-        if (auto* t = label->GetComponent<engine::Text>()) t->fontSize = 11;
-    }
+    engine::Button& btn = kit::TextButton(scene, art, name, sheet, "", 12, sprite);
+    kit::Place(btn.gameObject(), {anchorX, 0}, {anchorX, 0}, {0, 12}, {96, kit::kTouchHeight},
+               {0.5f, 0});
     btn.onClick.AddListener(std::move(onTap));
     return btn.gameObject();
 }
@@ -106,7 +104,7 @@ void StoreDialog::Dismiss() {
     if (GameObject* d = dialog.get()) d->SetActive(false);
 }
 
-StoreDialog& BuildStoreDialog(engine::Scene& scene, const field::Art& art) {
+StoreDialog& BuildStoreDialog(engine::Scene& scene, const kit::Art& art) {
     GameObject& canvasObj = scene.CreateObject("StoreCanvas");
     auto& canvas = canvasObj.AddComponent<engine::Canvas>();
     canvas.referenceResolution = {320.0f, 480.0f};
@@ -115,22 +113,21 @@ StoreDialog& BuildStoreDialog(engine::Scene& scene, const field::Art& art) {
     canvasObj.AddComponent<engine::RectTransform>();
 
     auto& dlg = scene.CreateObject("StoreDialog").AddComponent<StoreDialog>();
-    GameObject& root =
-        field::UiObject(scene, "storeDialog", canvasObj, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     // Catches every tap: the game waits for the answer.
-    root.AddComponent<engine::Image>().color = kShade;
+    GameObject& root = kit::Backdrop(scene, "storeDialog", canvasObj, 0.6f);
     GameObject& sheet =
-        field::UiObject(scene, "storeSheet", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {250, 190});
-    field::Picture(sheet, art, "panel", kSheet).raycastTarget = false;
-    dlg.headingText = &SheetText(scene, "storeHeading", sheet, -20, 16, 10, kQuiet);
-    dlg.titleText = &SheetText(scene, "storeTitle", sheet, -46, 24, 15, kInk);
-    dlg.contentsText = &SheetText(scene, "storeContents", sheet, -74, 18, 11, kInk);
-    dlg.priceText = &SheetText(scene, "storePrice", sheet, -102, 22, 16, kInk);
-    dlg.waitText = &SheetText(scene, "storeWait", sheet, -150, 20, 11, kQuiet);
-    dlg.cancelBtn =
-        &SheetButton(scene, art, "cancelBtn", sheet, -58, "button", [&dlg] { dlg.Answer(false); });
-    dlg.buyBtn =
-        &SheetButton(scene, art, "buyBtn", sheet, 58, "button_gold", [&dlg] { dlg.Answer(true); });
+        kit::Node(scene, "storeSheet", root, {0, 0.5f}, {1, 0.5f}, {0, 0}, {-40, 200});
+    // A plain sheet: the store's dialog, not the game's.
+    sheet.AddComponent<engine::Image>().color = kSheet;
+    dlg.headingText = &SheetText(scene, "storeHeading", sheet, 12, 16, 10, kQuiet);
+    dlg.titleText = &SheetText(scene, "storeTitle", sheet, 34, 24, 15, kInk);
+    dlg.contentsText = &SheetText(scene, "storeContents", sheet, 62, 18, 11, kInk);
+    dlg.priceText = &SheetText(scene, "storePrice", sheet, 88, 24, 16, kInk);
+    dlg.waitText = &SheetText(scene, "storeWait", sheet, 150, 20, 11, kQuiet);
+    dlg.cancelBtn = &SheetButton(scene, art, "cancelBtn", sheet, 0.27f, "button",
+                                 [&dlg] { dlg.Answer(false); });
+    dlg.buyBtn = &SheetButton(scene, art, "buyBtn", sheet, 0.73f, "button_gold",
+                              [&dlg] { dlg.Answer(true); });
     root.SetActive(false);
     dlg.dialog = &root;
     return dlg;

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "dungeon/FieldParts.hpp"
 #include "engine/platform/StoreService.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
+#include "ui/ScreenKit.hpp"
 
 namespace engine {
 class Text;
@@ -47,6 +47,6 @@ std::string PackTitle(const engine::Product& product);
 std::string PackContents(int coin, int stone);
 
 // Builds the dialog, hidden, on a canvas of its own above the screen and its panels.
-StoreDialog& BuildStoreDialog(engine::Scene& scene, const field::Art& art);
+StoreDialog& BuildStoreDialog(engine::Scene& scene, const kit::Art& art);
 
 }  // namespace delve
