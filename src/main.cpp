@@ -7,7 +7,7 @@
 #include "app/HeadlessRunner.hpp"
 #include "app/Paths.hpp"
 #include "app/Scenes.hpp"
-#include "core/GameMgr.hpp"
+#include "app/debug/DebugMgr.hpp"
 #if DELVE_HAS_SDL
 #include "platform/sdl/FrontEnd.hpp"
 #endif
@@ -26,8 +26,10 @@ int main(int argc, char** argv) {
     config.legacySave = cl->legacySave;
     config.debugCommands = cl->debugCommands;
     config.devPanel = cl->devPanel;
+    config.debug = delve::ScriptDebugCommands();
     // Where nobody taps, a shown ad closes by itself when its countdown ends.
-    config.unattended = cl->autoplay || cl->mode == delve::CommandLine::Mode::headless;
+    config.unattended =
+        cl->autoplay || (!cl->script && cl->mode != delve::CommandLine::Mode::window);
 
     if (cl->mode == delve::CommandLine::Mode::version) {
         std::cout << "delve " << DELVE_VERSION << "\n";
@@ -55,9 +57,7 @@ int main(int argc, char** argv) {
         delve::RegisterScenes(scenes, config);
     };
     // Leaving the game saves first, as leaving for the title does.
-    hooks.onLeave = [](engine::Engine&) {
-        if (delve::GameMgr* game = delve::GameMgr::Inst()) game->OnApplicationQuit();
-    };
+    hooks.onLeave = [](engine::Engine& engine) { delve::SaveBeforeLeaving(engine); };
     if (cl->mode == delve::CommandLine::Mode::screenshot)
         return delve::sdl::RunScreenshot(*cl, config, hooks);
     return delve::sdl::RunWindow(*cl, config, hooks);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -12,7 +13,21 @@
 #include "engine/render/SpriteLibrary.hpp"
 #include "save/Settings.hpp"
 
+namespace engine {
+class Engine;
+}
+
 namespace delve {
+
+// The developer commands a driving script may call ("debug CMD [ARG]"). While nobody has
+// filled them in, every command is unknown.
+struct DebugCommands {
+    // Empty when the game knows `command` and its argument suits it, else what is wrong.
+    std::function<std::string(const std::string& command, const std::string& argument)> check;
+    // Runs a command that passed the check, in the running game.
+    std::function<void(engine::Engine&, const std::string& command, const std::string& argument)>
+        run;
+};
 
 // What a run of the game is set up with, whatever drives it (window, headless, test).
 struct GameConfig {
@@ -38,6 +53,8 @@ struct GameConfig {
     std::vector<std::string> debugCommands;
     // Opens the developer panel at start.
     bool devPanel = false;
+    // The developer commands scripts can reach.
+    DebugCommands debug;
 };
 
 // Reads the content, the art and the sound index of `contentDir` and the settings of `dataDir` into

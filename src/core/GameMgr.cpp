@@ -121,6 +121,8 @@ void GameMgr::gotoTitle() {
 }
 
 void GameMgr::howToPlay() {
+    // The tutorial's way back builds a fresh game from the save, so it must hold the run.
+    saveData();
     engine().scenes().LoadSceneAsync("howto");
 }
 
@@ -193,7 +195,9 @@ void GameMgr::loadFromLegacyFiles() {
         otherRead = true;
     } else {
         log.Info("[GameMgr] No Other Data.");
-        log.Info("otherSaveData load exception:" + other.error().message);
+        // A first start simply has no file; only a file that could not be read has a reason.
+        if (other.error().kind != SaveErrorKind::missingFile)
+            log.Info("otherSaveData load exception:" + other.error().message);
     }
 
     if (!itemsRead && !otherRead) {

@@ -86,7 +86,7 @@ class GameMgr : public SingletonComponent<GameMgr> {
 
     // Saves, then goes to the title scene.
     void gotoTitle();
-    // Loads the tutorial scene in the background.
+    // Saves, then loads the tutorial scene in the background.
     void howToPlay();
     // Sets the engine's time scale (the speed button).
     void changeGameSpeed(float spd);

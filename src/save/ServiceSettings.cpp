@@ -41,8 +41,9 @@ bool readProducts(const OrderedJson& value, Settings& settings, std::string& why
         }
         for (const auto& [field, text] : entry.items()) {
             if (!text.is_string() || (field != "title" && field != "price")) {
-                why = "product \"" + id + "\" has \"" + field +
-                      "\"; only the texts \"title\" and \"price\" are known";
+                why = "product \"" + id + "\" has \"";
+                why += field;
+                why += "\"; only the texts \"title\" and \"price\" are known";
                 return false;
             }
             (field == "title" ? e.title : e.price) = text.get<std::string>();

@@ -131,6 +131,14 @@ TEXTS = {
     "AD_Countdown": L("あと{0}秒", "{0} s", "还有{0}秒", "還有{0}秒", "{0}초"),
     "DEBUG_Label": L("開発者メニュー", "Developer", "开发者菜单", "開發者選單", "개발자 메뉴"),
     "Tuto_HowTo": L("遊び方", "How to play", "游戏说明", "遊戲說明", "게임 방법"),
+    "UI_Tagline": L("勇者はひとりで潜る。あなたは彼を支える。", "The hero delves alone. You keep him going.",
+                    "勇者独自深入地下城，由你来支援他。", "勇者獨自深入地下城，由你來支援他。",
+                    "용사는 혼자 던전에 내려간다. 당신은 그를 돕는다."),
+    "UI_Start": L("はじめる", "Start", "开始游戏", "開始遊戲", "시작하기"),
+    "UI_Privacy": L("プライバシーポリシー", "Privacy policy", "隐私政策", "隱私權政策", "개인정보 처리방침"),
+    "UI_Loading": L("ダンジョンへ向かっています…", "Heading into the dungeon...", "正在前往地下城…",
+                    "正在前往地下城…", "던전으로 향하는 중…"),
+    "UI_BackToTitle": L("タイトルへ", "Title", "返回标题", "返回標題", "타이틀로"),
 }
 
 TUTORIAL = [

@@ -202,4 +202,29 @@ DebugMgr& AddDebugMgr(engine::Scene& scene, const GameConfig& config, const kit:
     return mgr;
 }
 
+DebugCommands ScriptDebugCommands() {
+    DebugCommands commands;
+    commands.check = [](const std::string& command, const std::string& argument) {
+        std::string error;
+        const auto arg =
+            argument.empty() ? std::nullopt : std::optional<std::string_view>(argument);
+        ParseDebugCall(command, arg, error);
+        return error;
+    };
+    commands.run = [](engine::Engine& engine, const std::string& command,
+                      const std::string& argument) {
+        engine::Scene* scene = engine.scenes().active();
+        DebugMgr* mgr = scene != nullptr ? scene->FindObjectOfType<DebugMgr>() : nullptr;
+        if (mgr == nullptr) {
+            engine.log().Error("[DebugMgr] no developer commands in this scene: " + command);
+            return;
+        }
+        std::string error;
+        const auto arg =
+            argument.empty() ? std::nullopt : std::optional<std::string_view>(argument);
+        if (!mgr->Run(command, arg, error)) engine.log().Error("[DebugMgr] " + error);
+    };
+    return commands;
+}
+
 }  // namespace delve

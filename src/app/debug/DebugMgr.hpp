@@ -76,4 +76,8 @@ class DebugMgr : public engine::Component {
 // checked by the command line; one that is not is logged and skipped).
 DebugMgr& AddDebugMgr(engine::Scene& scene, const GameConfig& config, const kit::Art& art);
 
+// The developer commands as a driving script reaches them ("debug CMD [ARG]"): checked
+// against the command list, run by the active scene's DebugMgr.
+DebugCommands ScriptDebugCommands();
+
 }  // namespace delve

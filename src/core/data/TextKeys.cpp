@@ -62,7 +62,12 @@ const std::vector<TextKey>& GameTextKeys() {
                                "UI_IAPLabel",
                                "UI_IAPPurchased",
                                "UI_IAPFailed",
-                               "Tuto_HowTo"};
+                               "Tuto_HowTo",
+                               "UI_Tagline",
+                               "UI_Start",
+                               "UI_Privacy",
+                               "UI_Loading",
+                               "UI_BackToTitle"};
         std::vector<TextKey> out;
         for (const char* k : withArgument)
             out.push_back({k, true});

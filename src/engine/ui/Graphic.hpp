@@ -73,6 +73,9 @@ class Text : public Graphic {
     bool richText = true;
     // Shows only the first N visible characters; negative shows all.
     int maxVisibleCharacters = -1;
+    // How tall the backend last laid the text out, in canvas units: what a scrolling
+    // view needs to know. 0 until drawn, and always 0 without a window.
+    mutable float laidOutHeight = 0.0f;
 };
 
 // Clips what its subtree draws, and where it catches the pointer, to its rectangle.

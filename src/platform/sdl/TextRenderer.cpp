@@ -116,6 +116,7 @@ TextRenderer::Layout TextRenderer::build(const engine::Text& text, float width, 
     }
 
     Layout layout;
+    layout.height = total;
     float top = (height - total) * engine::VerticalFractionFromTop(text.alignment);
     const float hf = engine::HorizontalFraction(text.alignment);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -183,6 +184,7 @@ void TextRenderer::Draw(const engine::Text& text, SDL_FRect box, float ppu, engi
     auto it = layouts_.find(key);
     if (it == layouts_.end()) it = layouts_.emplace(key, build(text, box.w, box.h, ppu)).first;
     it->second.lastUsed = frame_;
+    text.laidOutHeight = it->second.height / ppu;
     for (const Piece& p : it->second.pieces) {
         const engine::Color c =
             p.color ? engine::Color{p.color->r, p.color->g, p.color->b, p.color->a * color.a}

@@ -33,7 +33,8 @@ class TextRenderer {
     TextRenderer& operator=(const TextRenderer&) = delete;
 
     // Draws `text` inside `box` (window pixels), `pixelsPerUnit` pixels to a canvas unit,
-    // in `color` where no tag sets one; `alpha` fades everything.
+    // in `color` where no tag sets one; `alpha` fades everything. Tells the text how tall
+    // it was laid out.
     void Draw(const engine::Text& text, SDL_FRect box, float pixelsPerUnit, engine::Color color);
     // Frees what no frame has used for a while.
     void EndFrame();
@@ -52,6 +53,8 @@ class TextRenderer {
     };
     struct Layout {
         std::vector<Piece> pieces;
+        // Height of all the lines, in pixels.
+        float height = 0.0f;
         long lastUsed = 0;
     };
     struct Rendered {
