@@ -72,7 +72,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (opt == "--debug") {
             if (!value(v)) return std::nullopt;
             if (!ParseDebugSpec(v, error)) {
-                error = "--debug: " + error;
+                error.insert(0, "--debug: ");
                 return std::nullopt;
             }
             cl.debugCommands.push_back(v);
