@@ -30,6 +30,9 @@ int main(int argc, char** argv) {
     // Where nobody taps, a shown ad closes by itself when its countdown ends.
     config.unattended =
         cl->autoplay || (!cl->script && cl->mode != delve::CommandLine::Mode::window);
+    // A simulation is not the player's game: a killed run still leaves a whole save, and a
+    // power cut may cost its last one.
+    config.syncSaves = cl->mode != delve::CommandLine::Mode::headless;
 
     if (cl->mode == delve::CommandLine::Mode::version) {
         std::cout << "delve " << DELVE_VERSION << "\n";

@@ -53,6 +53,8 @@ struct GameConfig {
     std::vector<std::string> debugCommands;
     // Opens the developer panel at start.
     bool devPanel = false;
+    // Flush every save to the disk; a simulation run may do without.
+    bool syncSaves = true;
     // The developer commands scripts can reach.
     DebugCommands debug;
 };
