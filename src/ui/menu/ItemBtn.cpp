@@ -100,8 +100,8 @@ engine::Prefab ItemBtnTemplate(const kit::Art& art) {
             btn.iconImg = &iconImg;
             btn.nameText = &kit::Caption(scene, "nameText", obj, 11, engine::TextAnchor::middleLeft,
                                          {46, 60, 4, 4});
-            btn.infoText = &kit::Caption(scene, "infoText", obj, 10, engine::TextAnchor::middleRight,
-                                         {0, 8, 4, 4});
+            btn.infoText = &kit::Caption(scene, "infoText", obj, 10,
+                                         engine::TextAnchor::middleRight, {0, 8, 4, 4});
             btn.infoText->color = kit::kDimColor;
             // The markers sit on the icon's corners, where they never cover the name.
             auto marker = [&](const std::string& name, const std::string& sprite, float x,
