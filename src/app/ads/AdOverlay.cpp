@@ -10,6 +10,7 @@
 #include "engine/ui/UiFactory.hpp"
 #include "lang/Format.hpp"
 #include "lang/UtilityMgr.hpp"
+#include "ui/BtnAnim.hpp"
 #include "ui/ScreenLayout.hpp"
 
 namespace delve {

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiFactory.hpp"
 #include "lang/UtilityMgr.hpp"
+#include "ui/BtnAnim.hpp"
 
 namespace delve {
 namespace {
@@ -100,13 +101,16 @@ void BuildPanel(engine::Scene& scene, const kit::Art& art, IAPMgr& iap) {
     iap.iapPnl = &pnl;
 }
 
-// A clear button over the crystal icon and counter of the header.
-void BuildOpenButton(engine::Scene& scene, IAPMgr& iap, const engine::Ref<engine::Text>& stone) {
+// A faint button over the crystal icon and counter of the header, so the counter reads as
+// something to tap.
+void BuildOpenButton(engine::Scene& scene, const kit::Art& art, IAPMgr& iap,
+                     const engine::Ref<engine::Text>& stone) {
     engine::Text* counter = stone.get();
     if (counter == nullptr) return;
-    GameObject& obj = kit::Fill(scene, "iapOpenBtn", counter->gameObject(), {-22, 0, -4, -4});
-    obj.AddComponent<engine::Image>().color = engine::Color{0, 0, 0, 0};
+    GameObject& obj = kit::Fill(scene, "iapOpenBtn", counter->gameObject(), {-22, 0, -2, -2});
+    kit::Skin(obj, art, "button", engine::Color{1, 1, 1, 0.14f});
     obj.AddComponent<engine::Button>().onClick.AddListener([&iap] { iap.showIAPPnl(); });
+    obj.AddComponent<BtnAnim>().duration = 0.1f;
 }
 
 }  // namespace
@@ -125,7 +129,7 @@ IAPMgr& AddPurchases(engine::Scene& scene, const GameConfig& config, const kit::
     BuildStoreDialog(scene, art);
     auto& iap = scene.CreateObject("IAPMgr").AddComponent<IAPMgr>();
     BuildPanel(scene, art, iap);
-    BuildOpenButton(scene, iap, stoneText);
+    BuildOpenButton(scene, art, iap, stoneText);
     return iap;
 }
 
