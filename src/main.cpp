@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
     config.contentDir = delve::ContentDir(argv[0]);
     config.forcedLang = cl->lang;
     config.legacySave = cl->legacySave;
+    // A simulation is not the player's game: a killed run still leaves a whole save, and a
+    // power cut may cost its last one.
+    config.syncSaves = cl->mode != delve::CommandLine::Mode::headless;
 
     if (cl->mode == delve::CommandLine::Mode::version) {
         std::cout << "delve " << DELVE_VERSION << "\n";

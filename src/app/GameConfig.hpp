@@ -45,6 +45,8 @@ struct GameConfig {
     std::optional<std::string> forcedLang;
     // Write the legacy files instead of the save store.
     bool legacySave = false;
+    // Flush every save to the disk; a simulation run may do without.
+    bool syncSaves = true;
     // The developer commands scripts can reach.
     DebugCommands debug;
 };

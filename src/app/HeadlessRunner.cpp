@@ -60,7 +60,7 @@ int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& o
     engine::Engine engine(
         engine::Services::Headless(dataDir, cl.seed, std::chrono::system_clock::now()));
     engine.log().setSink([&err](const engine::Log::Line& line) {
-        if (line.level == engine::Log::Level::error) err << engine::PlainText(line.text) << "\n";
+        if (line.level != engine::Log::Level::info) err << engine::PlainText(line.text) << "\n";
     });
     RegisterScenes(engine.scenes(), config);
     const std::string first = cl.scene.value_or("main");

@@ -41,6 +41,7 @@ void addContentHolders(engine::Scene& scene, const GameConfig& config) {
 void addSaveAndText(engine::Scene& scene, const GameConfig& config) {
     auto& save = scene.CreateObject("SaveMgr").AddComponent<SaveMgr>();
     save.useNewSaveSystem = !config.legacySave;
+    save.syncSaves = config.syncSaves;
     if (config.forcedLang) {
         save.isTest = true;
         save.testLang = StrToEnum<LangType>(*config.forcedLang);

@@ -1,10 +1,12 @@
 #include "dungeon/FieldBuilder.hpp"
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 
 #include "core/remover.hpp"
 #include "dungeon/BattleMgr.hpp"
+#include "dungeon/FieldCamera.hpp"
 #include "dungeon/FieldLook.hpp"
 #include "dungeon/FieldParts.hpp"
 #include "dungeon/FieldScreen.hpp"
@@ -132,6 +134,11 @@ Field BuildField(engine::Scene& scene, const Art& art) {
     camObj.transform().localPosition = Vec3(0.0f, kCameraY, -10.0f);
     auto& cam = camObj.AddComponent<engine::Camera>();
     cam.orthographicSize = kOrthoSize;
+    auto& fit = camObj.AddComponent<FieldCamera>();
+    fit.baseSize = kOrthoSize;
+    // Both doors whole: the camera looks at x = 0, the doors are a unit wide.
+    fit.minWidth = 2.0f * std::max(-kEntranceX, kExitX) + 1.0f;
+    fit.groundLine = field::kGroundLine / field::kScreenHeight;
 
     GameObject& world = scene.CreateObject("Field");
     auto& look = world.AddComponent<FieldLook>();

@@ -48,6 +48,7 @@ engine::Text& Cell(engine::Scene& scene, const std::string& name, GameObject& pa
     text.fontSize = fontSize;
     text.alignment = align;
     text.wrap = false;
+    text.minFontSize = fontSize * kit::kShrinkTo;
     text.raycastTarget = false;
     return text;
 }
@@ -107,6 +108,9 @@ void BuildHeader(engine::Scene& scene, const Art& art, GameObject& canvas, Scree
     s.bestFloorText = &Label(scene, "bestFloorText", header, right, {-110, -10}, {120, 12}, 8,
                              TextAnchor::middleRight);
     s.bestFloorText->color = kDim;
+    for (engine::Text* t :
+         {s.coinText.get(), s.stoneText.get(), s.floorText.get(), s.bestFloorText.get()})
+        t->minFontSize = t->fontSize * kit::kShrinkTo;
     BuildSpeedButton(scene, art, header, s);
 }
 
@@ -145,6 +149,7 @@ void BuildStatus(engine::Scene& scene, const Art& art, GameObject& canvas, Scree
                                row == 0 ? "bar_hp" : "bar_food");
         engine::Text& value = Label(scene, row == 0 ? "HpText" : "StomachText", status, topRight,
                                     {-36, y}, {64, 12}, 9);
+        label.minFontSize = value.minFontSize = 9 * kit::kShrinkTo;
         (row == 0 ? s.hpLabel : s.stomachLabel) = &label;
         (row == 0 ? s.hpBar : s.stomachBar) = &bar;
         (row == 0 ? s.hpText : s.stomachText) = &value;

@@ -56,7 +56,7 @@ Backdrop AddBackdrop(engine::Scene& scene, const Art& art) {
     field::Picture(picture, art, "title_bg").raycastTarget = false;
     GameObject& safe = engine::CreateUIObject(scene, "SafeArea", canvas);
     safe.AddComponent<SafeArea>();
-    return {&canvas, &safe};
+    return {&canvas, &picture, &safe};
 }
 
 engine::Button& MenuButton(engine::Scene& scene, const Art& art, GameObject& parent,

@@ -25,6 +25,8 @@ void AddMusic(engine::Scene& scene, const GameConfig& config);
 // cut at the sides on narrow screens), with a child "SafeArea" clear of notches.
 struct Backdrop {
     engine::GameObject* canvas = nullptr;
+    // The title picture, 320 × 480 around the canvas centre.
+    engine::GameObject* picture = nullptr;
     engine::GameObject* safeArea = nullptr;
 };
 Backdrop AddBackdrop(engine::Scene& scene, const Art& art);

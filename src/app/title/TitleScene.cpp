@@ -2,6 +2,7 @@
 
 #include "app/title/LangText.hpp"
 #include "app/title/ShellParts.hpp"
+#include "app/title/TitleHero.hpp"
 #include "app/title/TitleMgr.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -40,6 +41,17 @@ void BuildTitleScene(engine::Scene& scene, const GameConfig& config) {
     const shell::Backdrop backdrop = shell::AddBackdrop(scene, art);
     GameObject& safe = *backdrop.safeArea;
 
+    GameObject& hero = field::UiObject(scene, "hero", *backdrop.picture, {0.5f, 0.0f}, {0.5f, 0.0f},
+                                       {0, 106}, {64, 64}, {0.5f, 0.0f});
+    auto& look = hero.AddComponent<engine::Image>();
+    look.raycastTarget = false;
+    auto& walker = hero.AddComponent<TitleHero>();
+    walker.image = &look;
+    if (const engine::AnimationClip* walk = art->FindClip("hero_walk")) {
+        walker.frames = walk->frames;
+        walker.fps = walk->fps;
+    }
+
     GameObject& logo = field::UiObject(scene, "logo", safe, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -28},
                                        {288, 108}, {0.5f, 1.0f});
     field::Picture(logo, art, "title").raycastTarget = false;
@@ -51,11 +63,11 @@ void BuildTitleScene(engine::Scene& scene, const GameConfig& config) {
     auto& mgr = scene.CreateObject("TitleMgr").AddComponent<TitleMgr>();
     mgr.privacyPolicyURL = config.settings.privacyPolicyUrl;
     mgr.startBtn = &LabelledButton(scene, art, safe, "startBtn", "button_gold", "UI_Start", 16,
-                                   {0, 112}, {176, 40});
+                                   {0, 80}, {176, 38});
     mgr.howToBtn = &LabelledButton(scene, art, safe, "howToBtn", "button", "UI_SettingHowTo", 12,
-                                   {0, 68}, {144, 28});
+                                   {0, 40}, {144, 26});
     engine::Button& privacy = LabelledButton(scene, art, safe, "privacyBtn", "panel_inset",
-                                             "UI_Privacy", 9, {0, 30}, {120, 20});
+                                             "UI_Privacy", 8, {0, 12}, {120, 16});
     privacy.gameObject().GetComponentInChildren<engine::Text>()->color = kCream;
     mgr.privacyBtn = &privacy;
 

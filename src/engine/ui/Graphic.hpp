@@ -67,6 +67,9 @@ class Text : public Graphic {
     TextAnchor alignment = TextAnchor::upperLeft;
     // Breaks lines at the rectangle's width; off, lines run on.
     bool wrap = true;
+    // Above 0, a line too long for the rectangle's width is drawn smaller, down to this
+    // font size, rather than running past the edges.
+    float minFontSize = 0.0f;
     // Line height as a factor of the font's.
     float lineSpacing = 1.0f;
     // Reads the tags; off, they show as written.

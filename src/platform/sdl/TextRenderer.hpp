@@ -64,7 +64,12 @@ class TextRenderer {
         long lastUsed = 0;
     };
 
+    // The layout of `text` in a box of `width` × `height` pixels, shrunk to fit its width
+    // when the text asks for that.
     Layout build(const engine::Text& text, float width, float height, float pixelsPerUnit);
+    // The layout at `pixelsPerUnit`; `widest` receives the widest line's width in pixels.
+    Layout layOut(const engine::Text& text, float width, float height, float pixelsPerUnit,
+                  float& widest);
     Rendered* render(const Piece& piece);
 
     SDL_Renderer& renderer_;
