@@ -7,6 +7,7 @@
 #include "app/HeadlessRunner.hpp"
 #include "app/Paths.hpp"
 #include "app/Scenes.hpp"
+#include "engine/platform/FolderLock.hpp"
 #if DELVE_HAS_SDL
 #include "platform/sdl/FrontEnd.hpp"
 #endif
@@ -35,8 +36,15 @@ int main(int argc, char** argv) {
         std::cout << delve::UsageText();
         return 0;
     }
+    // Two games on one data folder would overwrite each other's saves.
+    const auto dataDir = delve::UserDataDir(cl->dataDir);
+    const auto lock = engine::FolderLock::Acquire(dataDir, error);
+    if (!lock) {
+        std::cerr << "delve: " << error << "\n";
+        return 1;
+    }
     // The content is read once for the whole run; a damaged file stops here with its name.
-    if (!delve::LoadGameData(config, delve::UserDataDir(cl->dataDir), std::cerr)) return 1;
+    if (!delve::LoadGameData(config, dataDir, std::cerr)) return 1;
 
     switch (cl->mode) {
         case delve::CommandLine::Mode::version:

@@ -370,7 +370,8 @@ int GameMgr::checkIdleTime() {
     engine::WallTime end = now;
     const std::string stored = engine().prefs().GetString("endTime");
     if (!stored.empty() && !DecodeEndTime(stored, end)) {
-        engine().log().Error("[GameMgr] endTime \"" + stored + "\" is not a time; no idle reward");
+        engine().log().Warning("[GameMgr] endTime \"" + stored.substr(0, 40) +
+                               "\" is not a time; no idle reward");
         end = now;
     }
     return ClampedIdleSeconds(end, now);
