@@ -7,6 +7,8 @@
 #include "app/HeadlessRunner.hpp"
 #include "app/Paths.hpp"
 #include "app/Scenes.hpp"
+#include "app/debug/DebugMgr.hpp"
+#include "engine/platform/FolderLock.hpp"
 #if DELVE_HAS_SDL
 #include "platform/sdl/FrontEnd.hpp"
 #endif
@@ -23,6 +25,12 @@ int main(int argc, char** argv) {
     config.contentDir = delve::ContentDir(argv[0]);
     config.forcedLang = cl->lang;
     config.legacySave = cl->legacySave;
+    config.debugCommands = cl->debugCommands;
+    config.devPanel = cl->devPanel;
+    config.debug = delve::ScriptDebugCommands();
+    // Where nobody taps, a shown ad closes by itself when its countdown ends.
+    config.unattended =
+        cl->autoplay || (!cl->script && cl->mode != delve::CommandLine::Mode::window);
     // A simulation is not the player's game: a killed run still leaves a whole save, and a
     // power cut may cost its last one.
     config.syncSaves = cl->mode != delve::CommandLine::Mode::headless;
@@ -35,8 +43,15 @@ int main(int argc, char** argv) {
         std::cout << delve::UsageText();
         return 0;
     }
+    // Two games on one data folder would overwrite each other's saves.
+    const auto dataDir = delve::UserDataDir(cl->dataDir);
+    const auto lock = engine::FolderLock::Acquire(dataDir, error);
+    if (!lock) {
+        std::cerr << "delve: " << error << "\n";
+        return 1;
+    }
     // The content is read once for the whole run; a damaged file stops here with its name.
-    if (!delve::LoadGameData(config, delve::UserDataDir(cl->dataDir), std::cerr)) return 1;
+    if (!delve::LoadGameData(config, dataDir, std::cerr)) return 1;
 
     switch (cl->mode) {
         case delve::CommandLine::Mode::version:

@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.hpp"
 
 #include <chrono>
+#include <optional>
 #include <ostream>
 
 #include "app/Paths.hpp"
@@ -8,6 +9,7 @@
 #include "app/Scenes.hpp"
 #include "app/script/ScriptRunner.hpp"
 #include "engine/Engine.hpp"
+#include "engine/platform/QuitSignals.hpp"
 #include "engine/ui/RichText.hpp"
 #include "items/AutoPlayer.hpp"
 
@@ -56,6 +58,9 @@ int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& o
         return 2;
     }
 
+    // Held before the engine starts any thread, so a stop request reaches the loop below.
+    engine::QuitSignals signals;
+    std::optional<int> stoppedBy;
     const auto wallStart = std::chrono::steady_clock::now();
     engine::Engine engine(
         engine::Services::Headless(dataDir, cl.seed, std::chrono::system_clock::now()));
@@ -83,6 +88,8 @@ int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& o
         if (script && script->BeforeFrame(engine) == ScriptRunner::State::failed) break;
         if (engine.quitRequested()) break;
         engine.Step(engine.frameSeconds());
+        stoppedBy = signals.Take();
+        if (stoppedBy) break;
     }
     int code = 0;
     if (script) {
@@ -96,6 +103,11 @@ int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& o
     }
     // Leaving the game saves first, as leaving for the title does.
     SaveBeforeLeaving(engine);
+    if (stoppedBy) {
+        err << "delve: stopped by signal " << *stoppedBy << " after "
+            << static_cast<long long>(engine.time().time) << " game seconds; the game was saved\n";
+        code = 128 + *stoppedBy;
+    }
 
     if (cl.report) {
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;

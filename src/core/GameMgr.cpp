@@ -29,15 +29,6 @@
 namespace delve {
 namespace {
 
-// Group separators every three digits, no decimals: the "N0" format.
-std::string FormatN0(long long value) {
-    const bool negative = value < 0;
-    std::string digits = std::to_string(negative ? -value : value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(i, ",");
-    return negative ? "-" + digits : digits;
-}
-
 // When the save held by `backup` was written, in the player's local time ("2025-01-02 13:45").
 // The files' own time says it better than the folder's name, which records when it was replaced.
 std::string SavedAtText(const SaveBackup& backup) {
@@ -370,7 +361,8 @@ int GameMgr::checkIdleTime() {
     engine::WallTime end = now;
     const std::string stored = engine().prefs().GetString("endTime");
     if (!stored.empty() && !DecodeEndTime(stored, end)) {
-        engine().log().Error("[GameMgr] endTime \"" + stored + "\" is not a time; no idle reward");
+        engine().log().Warning("[GameMgr] endTime \"" + stored.substr(0, 40) +
+                               "\" is not a time; no idle reward");
         end = now;
     }
     return ClampedIdleSeconds(end, now);

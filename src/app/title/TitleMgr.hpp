@@ -43,9 +43,6 @@ class TitleMgr : public engine::Component {
     // Loads the main scene in the background, without the overlay.
     void startNormalGame();
 
-    // True once a move to another scene has begun.
-    [[nodiscard]] bool isLeaving() const { return leaving_; }
-
   protected:
     // Opens the data set, so every later scene finds its texts and records.
     void Awake() override;
