@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -177,7 +178,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenContent, ::testing::ValuesIn(kBreakages),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ArtCheck, NamesTheMissingPictureAndTheFieldThatWantsIt) {
-    const std::filesystem::path art = std::filesystem::temp_directory_path() / "delve-art-check";
+    // One folder per process: suites of other checkouts may run this test at the same time.
+    const std::filesystem::path art =
+        std::filesystem::temp_directory_path() / ("delve-art-check-" + std::to_string(::getpid()));
     std::filesystem::remove_all(art);
     for (const auto& item : Shipped().dataSet.items()) {
         std::filesystem::create_directories(art / "icons");
