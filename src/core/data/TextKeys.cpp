@@ -4,13 +4,13 @@ namespace delve {
 
 const std::vector<TextKey>& GameTextKeys() {
     static const std::vector<TextKey> keys = [] {
-        const char* withArgument[] = {"UI_TakeDmg",     "UI_DefeatEnemy",   "UI_LvUp",
-                                      "UI_HpHealed",    "UI_StomachFilled", "UI_BasementFloor",
-                                      "UI_BestFloor",   "UI_EquipItem",     "UI_RemoveItem",
-                                      "UI_ItemForged",  "UI_ReachedLimit",  "UI_ReadBook",
-                                      "UI_SwingWand",   "UI_InvIsFull",     "UI_DiscardItem",
-                                      "UI_CannotForge", "UI_NoMoreForge",   "UI_GotItem",
-                                      "UI_ItemEvolved", "UI_ItemPurchased", "UI_SetToShortcut"};
+        const char* withArgument[] = {
+            "UI_TakeDmg",       "UI_DefeatEnemy",   "UI_LvUp",         "UI_HpHealed",
+            "UI_StomachFilled", "UI_BasementFloor", "UI_BestFloor",    "UI_EquipItem",
+            "UI_RemoveItem",    "UI_ItemForged",    "UI_ReachedLimit", "UI_ReadBook",
+            "UI_SwingWand",     "UI_InvIsFull",     "UI_DiscardItem",  "UI_CannotForge",
+            "UI_NoMoreForge",   "UI_GotItem",       "UI_ItemEvolved",  "UI_ItemPurchased",
+            "UI_SetToShortcut", "UI_EqpRing"};
         const char* plain[] = {"UI_Starving",
                                "UI_Hp",
                                "UI_Stomach",
@@ -25,12 +25,16 @@ const std::vector<TextKey>& GameTextKeys() {
                                "UI_NothingHappened",
                                "UI_Equip",
                                "UI_Remove",
+                               "UI_EqpWeapon",
+                               "UI_EqpShield",
                                "UI_SPAcc",
                                "UI_SettingRestart",
                                "UI_SettingRestartDes",
                                "UI_SettingReturn",
                                "UI_SettingReturnDes",
                                "UI_SettingSound",
+                               "UI_SettingSe",
+                               "UI_SettingBgm",
                                "UI_SettingSoundDes",
                                "UI_SettingHowTo",
                                "UI_SettingHowToDes",
