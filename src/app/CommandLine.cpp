@@ -3,8 +3,17 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/debug/DebugCommands.hpp"
+
 namespace delve {
 namespace {
+
+// Sane ranges of the headless run: one frame to four months of game time, a tenth of the
+// normal speed to a hundred times it.
+constexpr double kMinSeconds = 1.0 / 30.0;
+constexpr double kMaxSeconds = 1e7;
+constexpr float kMinSpeed = 0.1f;
+constexpr float kMaxSpeed = 100.0f;
 
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
@@ -17,24 +26,30 @@ bool isLanguage(const std::string& s) {
     return s == "ja" || s == "en" || s == "zhcn" || s == "zhtw" || s == "ko";
 }
 
-bool isScene(const std::string& s) {
-    return s == "title" || s == "main" || s == "howto";
-}
-
 }  // namespace
 
 std::string UsageText() {
     return "usage: delve [--data-dir DIR] [--lang ja|en|zhcn|zhtw|ko] [--legacy-save]\n"
+           "             [--debug CMD[=ARG]]... [--dev]\n"
            "       delve --headless --seconds N [--seed S] [--speed K] [--report] [--autoplay]\n"
-           "       delve --screenshot PATH --scene title|main|howto [--frames N]\n"
+           "             [--scene title|main|howto] [--script FILE]\n"
+           "       delve --screenshot PATH --scene title|main|howto [--frames N] [--script FILE]\n"
+           "             [--report]\n"
+           "       delve [--scene title|main|howto] [--script FILE] [--report] (in the window)\n"
            "       delve --version\n";
+}
+
+std::string UnknownSceneMessage(const std::string& scene, const std::vector<std::string>& known) {
+    std::string list;
+    for (const std::string& name : known)
+        list += (list.empty() ? "" : ", ") + name;
+    return "unknown scene \"" + scene + "\" (the scenes are: " + list + ")";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             std::string& error) {
     CommandLine cl;
     bool headless = false;
-    bool secondsGiven = false;
     bool screenshot = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& opt = args[i];
@@ -59,6 +74,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.autoplay = true;
         } else if (opt == "--legacy-save") {
             cl.legacySave = true;
+        } else if (opt == "--dev") {
+            cl.devPanel = true;
+        } else if (opt == "--debug") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseDebugSpec(v, error)) {
+                error.insert(0, "--debug: ");
+                return std::nullopt;
+            }
+            cl.debugCommands.push_back(v);
         } else if (opt == "--data-dir") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) {
@@ -75,11 +99,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.lang = v;
         } else if (opt == "--seconds") {
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, cl.seconds) || !std::isfinite(cl.seconds) || cl.seconds < 0) {
-                error = "--seconds must be a number of seconds, 0 or more (got \"" + v + "\")";
+            // At least one frame, so the game is loaded; at most some four months of play.
+            if (!parseNumber(v, cl.seconds) || !std::isfinite(cl.seconds) ||
+                cl.seconds < kMinSeconds || cl.seconds > kMaxSeconds) {
+                error =
+                    "--seconds must be a number of seconds from 1/30 (a frame) to 10000000 (got "
+                    "\"" +
+                    v.substr(0, 40) + "\")";
                 return std::nullopt;
             }
-            secondsGiven = true;
+            cl.secondsGiven = true;
         } else if (opt == "--seed") {
             if (!value(v)) return std::nullopt;
             if (!parseNumber(v, cl.seed)) {
@@ -89,9 +118,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.seedGiven = true;
         } else if (opt == "--speed") {
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, cl.speed) || !std::isfinite(cl.speed) || cl.speed <= 0 ||
-                cl.speed > 100) {
-                error = "--speed must be a number above 0 and at most 100 (got \"" + v + "\")";
+            if (!parseNumber(v, cl.speed) || !std::isfinite(cl.speed) || cl.speed < kMinSpeed ||
+                cl.speed > kMaxSpeed) {
+                error =
+                    "--speed must be a number from 0.1 to 100 (got \"" + v.substr(0, 40) + "\")";
                 return std::nullopt;
             }
         } else if (opt == "--screenshot") {
@@ -99,11 +129,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             screenshot = true;
         } else if (opt == "--scene") {
             if (!value(v)) return std::nullopt;
-            if (!isScene(v)) {
-                error = "--scene must be title, main or howto (got \"" + v + "\")";
+            cl.scene = v;
+        } else if (opt == "--script") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = "--script needs a file";
                 return std::nullopt;
             }
-            cl.scene = v;
+            cl.script = v;
         } else if (opt == "--frames") {
             if (!value(v)) return std::nullopt;
             if (!parseNumber(v, cl.frames) || cl.frames < 1 || cl.frames > 100000) {
@@ -121,8 +154,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
     }
     if (headless) {
-        if (!secondsGiven) {
-            error = "--headless needs --seconds N";
+        if (!cl.secondsGiven && !cl.script) {
+            error = "--headless needs --seconds N (or a --script to follow)";
             return std::nullopt;
         }
         cl.mode = CommandLine::Mode::headless;
@@ -132,8 +165,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
         cl.mode = CommandLine::Mode::screenshot;
-    } else if (secondsGiven || cl.report || cl.seedGiven || cl.autoplay) {
-        error = "--seconds, --seed, --report and --autoplay belong to --headless";
+    } else if (cl.secondsGiven || cl.seedGiven || cl.autoplay) {
+        error = "--seconds, --seed and --autoplay belong to --headless";
         return std::nullopt;
     }
     return cl;

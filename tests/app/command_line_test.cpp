@@ -24,6 +24,17 @@ TEST(CommandLineTest, HeadlessRunWithEveryOption) {
     EXPECT_TRUE(cl->legacySave);
 }
 
+TEST(CommandLineTest, AScriptStandsInForTheSecondsOfAHeadlessRun) {
+    std::string error;
+    const auto cl = parse({"--headless", "--script", "s.txt", "--scene", "title"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->mode, delve::CommandLine::Mode::headless);
+    EXPECT_FALSE(cl->secondsGiven);
+    EXPECT_EQ(*cl->script, "s.txt");
+    // Which scenes exist is known only once they are registered.
+    EXPECT_EQ(*cl->scene, "title");
+}
+
 TEST(CommandLineTest, BadInputIsRefusedWithAClearReason) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--bogus"}, "unknown option \"--bogus\""},
@@ -31,15 +42,21 @@ TEST(CommandLineTest, BadInputIsRefusedWithAClearReason) {
         {{"--headless", "--seconds", "ten"}, "--seconds must be"},
         {{"--headless", "--seconds", "-1"}, "--seconds must be"},
         {{"--headless", "--seconds", "5", "--speed", "0"}, "--speed must be"},
+        {{"--headless", "--seconds", "5", "--speed", "1e-30"}, "--speed must be"},
+        {{"--headless", "--seconds", "5", "--speed", "1000"}, "--speed must be"},
+        {{"--headless", "--seconds", "0"}, "--seconds must be"},
+        {{"--headless", "--seconds", "1e19"}, "--seconds must be"},
+        {{"--headless", "--seconds", std::string(5000, '9')}, "--seconds must be"},
         {{"--lang", "fr"}, "--lang must be one of"},
-        {{"--screenshot", "a.png", "--scene", "shop"}, "--scene must be"},
+        {{"--headless", "--script", ""}, "--script needs a file"},
         {{"--screenshot"}, "needs a value"},
-        {{"--report"}, "belong to --headless"},
+        {{"--seed", "4"}, "belong to --headless"},
     };
     for (const auto& [args, expected] : cases) {
         std::string error;
         EXPECT_FALSE(parse(args, error)) << args.front();
         EXPECT_NE(error.find(expected), std::string::npos) << error;
+        EXPECT_LT(error.size(), 200u) << "a value is cut, not echoed whole";
     }
 }
 

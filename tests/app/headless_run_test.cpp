@@ -1,32 +1,24 @@
+#include <pthread.h>
+
+#include <csignal>
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <random>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/FolderLock.hpp"
+#include "support/RunDelve.hpp"
+
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-};
+using delve::testing::DelveRun;
 
-RunResult delve(const std::string& args) {
-    RunResult run;
-    const std::string command = std::string(DELVE_BINARY) + " " + args + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return run;
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get())) {
-        run.out.append(buffer, n);
-    }
-    const int status = pclose(pipe.release());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+DelveRun delve(const std::string& args) {
+    return delve::testing::RunDelve(args);
 }
 
 class HeadlessRunTest : public ::testing::Test {
@@ -41,7 +33,7 @@ class HeadlessRunTest : public ::testing::Test {
 
 TEST_F(HeadlessRunTest, SecondRunContinuesFromWhatTheFirstSavedOnLeaving) {
     const std::string args = "--headless --seconds 5 --seed 3 --report --data-dir " + dir.string();
-    const RunResult first = delve(args);
+    const DelveRun first = delve(args);
     ASSERT_EQ(first.exitCode, 0);
     const auto a = nlohmann::json::parse(first.out);
     for (const char* key : {"DATA_STONE", "ITEM_LIST", "DATA_HERO", "DATA_COMMON"}) {
@@ -74,6 +66,36 @@ TEST_F(HeadlessRunTest, SameSeedSameReport) {
 TEST_F(HeadlessRunTest, BadValuesExitWithTwo) {
     EXPECT_EQ(delve("--headless --seconds soon").exitCode, 2);
     EXPECT_EQ(delve("--frobnicate").exitCode, 2);
+}
+
+TEST_F(HeadlessRunTest, TerminationSavesFirstLikeClosingTheWindow) {
+    // Held back from the start, the signal waits for the run's first frame instead of racing
+    // its start-up; the shell passes the mask on to the game.
+    sigset_t term;
+    sigset_t old;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &term, &old);
+    const DelveRun run = delve("--headless --seconds 100000 --report --data-dir " + dir.string() +
+                               " & kill -TERM $!; wait $!");
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    EXPECT_EQ(run.exitCode, 128 + SIGTERM);
+    const auto report = nlohmann::json::parse(run.out);
+    EXPECT_LT(report["gameSeconds"].get<double>(), 100000);
+    EXPECT_TRUE(std::filesystem::exists(dir / "savedata" / "ITEM_LIST.kvs"));
+}
+
+TEST_F(HeadlessRunTest, ASecondGameOnTheSameDataFolderIsRefused) {
+    std::string error;
+    const auto held = engine::FolderLock::Acquire(dir, error);
+    ASSERT_TRUE(held) << error;
+    const DelveRun second = delve("--headless --seconds 1 --data-dir " + dir.string());
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_NE(second.err.find("another Delve is already running on the data folder"),
+              std::string::npos)
+        << second.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "savedata"));
+    EXPECT_FALSE(engine::FolderLock::Acquire(dir, error)) << "one claim per folder, even here";
 }
 
 }  // namespace

@@ -167,12 +167,11 @@ TEST_F(SettingsPage, MutedSoundAndMusicStayMutedAfterARestart) {
 }
 
 TEST_F(SettingsPage, HowToOpensTheTutorial) {
-    bool built = false;
-    engine().scenes().Register("howto", [&built](engine::Scene&) { built = true; });
     ASSERT_TRUE(Tap("footerBtn4"));
     ASSERT_TRUE(Tap("howToBtn"));
-    step(10);
-    EXPECT_TRUE(built);
+    for (int frame = 0; frame < 5 * 30 && scene().name() != "howto"; ++frame)
+        step();
+    EXPECT_EQ(scene().name(), "howto");
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "core/GameMgr.hpp"
 #include "core/data/DataSetMgr.hpp"
 #include "core/data/Records.hpp"
-#include "engine/Engine.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Toggle.hpp"
@@ -38,8 +37,6 @@ void SettingsPnl::Awake() {
         });
     }
     if (engine::Button* b = howToBtn.get()) {
-        // Until the game has a tutorial scene there is nowhere to go.
-        b->interactable = engine().scenes().HasScene("howto");
         b->onClick.AddListener([] {
             if (GameMgr* game = GameMgr::Inst()) game->howToPlay();
         });
