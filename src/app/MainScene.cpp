@@ -20,9 +20,11 @@
 #include "lang/SprMgr.hpp"
 #include "lang/UtilityMgr.hpp"
 #include "save/SaveMgr.hpp"
+#include "ui/craft/CraftScreen.hpp"
 #include "ui/menu/MenuMgr.hpp"
 #include "ui/menu/MenuScreen.hpp"
 #include "ui/shortcut/ShortcutScreen.hpp"
+#include "ui/store/StoreScreen.hpp"
 #include "ui/speedButton.hpp"
 
 namespace delve {
@@ -105,6 +107,9 @@ void addMenus(engine::Scene& scene, const std::shared_ptr<const engine::SpriteLi
     BuildItemPnl(scene, art, menus);
     BuildShortcutPnl(scene, art, menus);
     BuildItemActionPnl(scene, art, menus);
+    BuildStorePnl(scene, art, menus);
+    BuildStoreActionPnl(scene, art, menus);
+    BuildCraftMatPnl(scene, art, menus, BuildCraftPnl(scene, art, menus));
     MenuMgr& menu = *menus.menu;
     managers.items.panels.set(&menu);
     managers.store.panel.set(&menu);

@@ -50,6 +50,7 @@ const std::vector<TextKey>& GameTextKeys() {
                                "UI_MenuStore",
                                "UI_MenuCraft",
                                "UI_MenuSettings",
+                               "UI_Cancel",
                                "UI_CraftBase",
                                "UI_CraftMat",
                                "UI_CraftResult",
