@@ -17,24 +17,28 @@ bool isLanguage(const std::string& s) {
     return s == "ja" || s == "en" || s == "zhcn" || s == "zhtw" || s == "ko";
 }
 
-bool isScene(const std::string& s) {
-    return s == "title" || s == "main" || s == "howto";
-}
-
 }  // namespace
 
 std::string UsageText() {
     return "usage: delve [--data-dir DIR] [--lang ja|en|zhcn|zhtw|ko] [--legacy-save]\n"
            "       delve --headless --seconds N [--seed S] [--speed K] [--report] [--autoplay]\n"
-           "       delve --screenshot PATH --scene title|main|howto [--frames N]\n"
+           "             [--scene title|main|howto] [--script FILE]\n"
+           "       delve --screenshot PATH --scene title|main|howto [--frames N] [--script FILE]\n"
+           "       delve --script FILE (in the window)\n"
            "       delve --version\n";
+}
+
+std::string UnknownSceneMessage(const std::string& scene, const std::vector<std::string>& known) {
+    std::string list;
+    for (const std::string& name : known)
+        list += (list.empty() ? "" : ", ") + name;
+    return "unknown scene \"" + scene + "\" (the scenes are: " + list + ")";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             std::string& error) {
     CommandLine cl;
     bool headless = false;
-    bool secondsGiven = false;
     bool screenshot = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& opt = args[i];
@@ -79,7 +83,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 error = "--seconds must be a number of seconds, 0 or more (got \"" + v + "\")";
                 return std::nullopt;
             }
-            secondsGiven = true;
+            cl.secondsGiven = true;
         } else if (opt == "--seed") {
             if (!value(v)) return std::nullopt;
             if (!parseNumber(v, cl.seed)) {
@@ -99,11 +103,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             screenshot = true;
         } else if (opt == "--scene") {
             if (!value(v)) return std::nullopt;
-            if (!isScene(v)) {
-                error = "--scene must be title, main or howto (got \"" + v + "\")";
+            cl.scene = v;
+        } else if (opt == "--script") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = "--script needs a file";
                 return std::nullopt;
             }
-            cl.scene = v;
+            cl.script = v;
         } else if (opt == "--frames") {
             if (!value(v)) return std::nullopt;
             if (!parseNumber(v, cl.frames) || cl.frames < 1 || cl.frames > 100000) {
@@ -121,8 +128,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
     }
     if (headless) {
-        if (!secondsGiven) {
-            error = "--headless needs --seconds N";
+        if (!cl.secondsGiven && !cl.script) {
+            error = "--headless needs --seconds N (or a --script to follow)";
             return std::nullopt;
         }
         cl.mode = CommandLine::Mode::headless;
@@ -132,7 +139,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
         cl.mode = CommandLine::Mode::screenshot;
-    } else if (secondsGiven || cl.report || cl.seedGiven || cl.autoplay) {
+    } else if (cl.secondsGiven || cl.report || cl.seedGiven || cl.autoplay) {
         error = "--seconds, --seed, --report and --autoplay belong to --headless";
         return std::nullopt;
     }

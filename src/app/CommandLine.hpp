@@ -16,6 +16,7 @@ struct CommandLine {
     std::optional<std::string> lang;
     bool legacySave = false;
     double seconds = 0.0;
+    bool secondsGiven = false;
     std::uint64_t seed = 1;
     bool seedGiven = false;
     float speed = 1.0f;
@@ -23,13 +24,19 @@ struct CommandLine {
     // Let a small scripted player manage items, gear, the store and crafting.
     bool autoplay = false;
     std::string screenshotPath;
-    std::string scene = "title";
+    // The first scene; each mode has its own default (the title, or main when headless).
+    std::optional<std::string> scene;
     int frames = 3;
+    // A file of actions that drive the game as a player would.
+    std::optional<std::string> script;
 };
 
 // Parses argv; on a bad option or value returns nullopt and fills `error`.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             std::string& error);
+
+// The message for a --scene that names no scene, listing those that exist.
+std::string UnknownSceneMessage(const std::string& scene, const std::vector<std::string>& known);
 
 // The usage text printed by --help and after an error.
 std::string UsageText();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -11,7 +12,21 @@
 #include "engine/render/SpriteLibrary.hpp"
 #include "save/Settings.hpp"
 
+namespace engine {
+class Engine;
+}
+
 namespace delve {
+
+// The developer commands a driving script may call ("debug CMD [ARG]"). While nobody has
+// filled them in, every command is unknown.
+struct DebugCommands {
+    // Empty when the game knows `command` and its argument suits it, else what is wrong.
+    std::function<std::string(const std::string& command, const std::string& argument)> check;
+    // Runs a command that passed the check, in the running game.
+    std::function<void(engine::Engine&, const std::string& command, const std::string& argument)>
+        run;
+};
 
 // What a run of the game is set up with, whatever drives it (window, headless, test).
 struct GameConfig {
@@ -30,6 +45,8 @@ struct GameConfig {
     std::optional<std::string> forcedLang;
     // Write the legacy files instead of the save store.
     bool legacySave = false;
+    // The developer commands scripts can reach.
+    DebugCommands debug;
 };
 
 // Reads the content, the art and the sound index of `contentDir` and the settings of `dataDir` into

@@ -1,20 +1,53 @@
 #include "app/HeadlessRunner.hpp"
 
 #include <chrono>
-#include <cmath>
 #include <ostream>
 
 #include "app/Paths.hpp"
 #include "app/Report.hpp"
 #include "app/Scenes.hpp"
+#include "app/script/ScriptRunner.hpp"
 #include "core/GameMgr.hpp"
 #include "engine/Engine.hpp"
 #include "items/AutoPlayer.hpp"
 
 namespace delve {
 
+namespace {
+
+// How long a scripted run without --seconds goes on after its last action, in real
+// seconds: long enough for what the last tap started to show in the report.
+constexpr double kAfterLastAction = 1.0;
+// Float frame times summed in a double land a hair off the exact second.
+constexpr double kTimeSlack = 1e-6;
+
+bool RunIsOver(const CommandLine& cl, const engine::Engine& engine, const ScriptRunner* script) {
+    const engine::Time& t = engine.time();
+    if (cl.secondsGiven) return t.time >= cl.seconds - kTimeSlack;
+    if (script->state() == ScriptRunner::State::done)
+        return t.unscaledTime >= script->finishedAt() + kAfterLastAction - kTimeSlack;
+    return t.unscaledTime >= script->longestRun();
+}
+
+}  // namespace
+
 int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& out,
                 std::ostream& err) {
+    std::optional<ScriptRunner> script;
+    if (cl.script) {
+        std::vector<ScriptAction> actions;
+        std::string error;
+        if (!LoadScript(*cl.script, actions, error)) {
+            err << "delve: " << error << "\n";
+            return 2;
+        }
+        // Nothing is drawn here, so a shot cannot be taken.
+        script.emplace(std::move(actions), ScriptRunner::Shot{}, config.debug);
+        if (const auto problem = script->Check()) {
+            err << "delve: script " << *cl.script << " " << *problem << "\n";
+            return 2;
+        }
+    }
     const auto dataDir = UserDataDir(cl.dataDir);
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
@@ -30,25 +63,47 @@ int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& o
         if (line.level == engine::Log::Level::error) err << line.text << "\n";
     });
     RegisterScenes(engine.scenes(), config);
-    engine.scenes().LoadScene("main");
+    const std::string first = cl.scene.value_or("main");
+    if (!engine.scenes().HasScene(first)) {
+        err << "delve: " << UnknownSceneMessage(first, engine.scenes().SceneNames()) << "\n";
+        return 2;
+    }
+    if (cl.autoplay && first != "main") {
+        err << "delve: --autoplay plays the main scene, not \"" << first << "\"\n";
+        return 2;
+    }
+    engine.scenes().LoadScene(first);
     engine.time().timeScale = cl.speed;
     if (cl.autoplay)
         engine.scenes().active()->CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
 
-    // Game time per frame is the frame times the speed, so N game seconds take N·30/K frames.
-    const auto frames = static_cast<std::int64_t>(
-        std::ceil(cl.seconds * engine.time().targetFrameRate / cl.speed - 1e-9));
-    for (std::int64_t i = 0; i < frames && !engine.quitRequested(); ++i) {
+    // Game time runs at the speed (which a script may change), so the run counts it
+    // rather than frames.
+    while (!engine.quitRequested() && !RunIsOver(cl, engine, script ? &*script : nullptr)) {
+        if (script && script->BeforeFrame(engine) == ScriptRunner::State::failed) break;
+        if (engine.quitRequested()) break;
         engine.Step(engine.frameSeconds());
     }
+    int code = 0;
+    if (script) {
+        std::optional<std::string> problem;
+        if (script->state() == ScriptRunner::State::failed) problem = script->error();
+        if (!problem) problem = script->Unfinished();
+        if (problem) {
+            err << "delve: script " << *cl.script << " " << *problem << "\n";
+            code = 3;
+        }
+    }
     // Leaving the game saves first, as leaving for the title does.
-    if (GameMgr* game = GameMgr::Inst()) game->OnApplicationQuit();
+    if (engine::Scene* scene = engine.scenes().active()) {
+        if (GameMgr* game = scene->FindObjectOfType<GameMgr>()) game->OnApplicationQuit();
+    }
 
     if (cl.report) {
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
         out << BuildReport(engine, wall.count()).dump() << "\n";
     }
-    return 0;
+    return code;
 }
 
 }  // namespace delve

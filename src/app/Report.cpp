@@ -2,9 +2,11 @@
 
 #include "core/GameMgr.hpp"
 #include "dungeon/RunJournal.hpp"
+#include "engine/ui/UiSnapshot.hpp"
 #include "hero/HeroMgr.hpp"
 #include "items/Item.hpp"
 #include "items/ItemMgr.hpp"
+#include "ui/menu/MenuMgr.hpp"
 
 namespace delve {
 
@@ -42,6 +44,21 @@ nlohmann::ordered_json BuildReport(engine::Engine& engine, double wallSeconds) {
     r["wallSeconds"] = wallSeconds;
     r["messages"] = journal != nullptr ? journal->messages : std::vector<std::string>{};
     r["log"] = journal != nullptr ? journal->log : std::vector<std::string>{};
+    r["scene"] = scene != nullptr ? nlohmann::ordered_json(scene->name()) : nullptr;
+    const MenuMgr* menu = scene != nullptr ? scene->FindObjectOfType<MenuMgr>() : nullptr;
+    const std::string open = menu != nullptr ? menu->OpenPanelName() : std::string();
+    r["openPanel"] = open.empty() ? nullptr : nlohmann::ordered_json(open);
+    auto ui = nlohmann::ordered_json::array();
+    if (scene != nullptr) {
+        for (const engine::UiEntry& e : engine::DescribeUi(*engine.scenes().active())) {
+            nlohmann::ordered_json entry{
+                {"path", e.path}, {"text", e.text}, {"interactable", e.interactable}};
+            if (e.on) entry["on"] = *e.on;
+            if (e.value) entry["value"] = *e.value;
+            ui.push_back(std::move(entry));
+        }
+    }
+    r["ui"] = std::move(ui);
     return r;
 }
 

@@ -33,6 +33,8 @@ namespace delve {
 namespace {
 
 constexpr float kFadeHalf = 0.5f;
+// Floating numbers that start closer than this (canvas units) come from one spot.
+constexpr float kDmgNumSameSpot = 24.0f;
 
 int CurrentFloor() {
     const GameMgr* game = GameMgr::Inst();
@@ -165,13 +167,28 @@ void BattleMgr::spawnBox(engine::Vec2 pos, int id) {
 
 void BattleMgr::createDmgNum(engine::Vec3 pos, const std::string& str, bool isPlayer) {
     if (!dmgNumPool) return;
-    const engine::Vec3 p = WorldToUI(pos);
+    const engine::Vec2 p = WorldToUI(pos).xy();
+    // Numbers still flying from the same spot make room, and the new one takes their hop,
+    // so hits that come faster than they fade stay apart instead of reading as one.
+    const DmgNumCtrl* burst = nullptr;
+    for (const engine::Ref<DmgNumCtrl>& ref : dmgNumPool->allObj) {
+        DmgNumCtrl* other = ref.get();
+        if (other == nullptr || !other->gameObject().activeSelf() || other->forHero != isPlayer)
+            continue;
+        if ((other->origin - p).length() > kDmgNumSameSpot) continue;
+        other->makeRoom();
+        burst = other;
+    }
     DmgNumCtrl* num = dmgNumPool->Get();
     if (num == nullptr) return;
-    if (engine::RectTransform* rt = num->_rt.get()) {
-        rt->setAnchoredPosition(engine::Vec2{p.x, p.y});
-    }
+    if (engine::RectTransform* rt = num->_rt.get()) rt->setAnchoredPosition(p);
     num->transform().localScale = engine::Vec3::one();
+    num->origin = p;
+    num->forHero = isPlayer;
+    if (burst != nullptr) {
+        num->setDmgNum(str, burst->flight());
+        return;
+    }
     engine::Random& random = engine().random();
     const float u1 = random.Range(10.0f, 40.0f);
     const float u2 = random.Range(20.0f, 40.0f);

@@ -60,6 +60,25 @@ engine::Slider& Bar(engine::Scene& scene, const Art& art, const std::string& nam
     return slider;
 }
 
+engine::Slider& TrackedBar(engine::Scene& scene, const Art& art, const std::string& name,
+                           GameObject& parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                           const std::string& fill) {
+    // As wide as the track's outline and rim.
+    constexpr float kRim = 2.0f;
+    GameObject& bar = UiObject(scene, name, parent, anchor, anchor, pos, size);
+    Picture(bar, art, "bar_track").raycastTarget = false;
+    GameObject& area =
+        UiObject(scene, "FillArea", bar, {0, 0}, {1, 1}, {0, 0}, {-2.0f * kRim, -2.0f * kRim});
+    GameObject& fillObj = UiObject(scene, "Fill", area, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    Picture(fillObj, art, fill).raycastTarget = false;
+    auto& slider = bar.AddComponent<engine::Slider>();
+    slider.fillRect = fillObj.GetComponent<engine::RectTransform>();
+    slider.interactable = false;
+    // A gauge is never touched: the faded look of a disabled control would hide the track.
+    slider.disabledColor = engine::Color::white();
+    return slider;
+}
+
 GameObject& WorldSprite(engine::Scene& scene, const Art& art, const std::string& name,
                         GameObject* parent, const std::string& sprite, Vec3 pos) {
     GameObject& obj = scene.CreateObject(name, parent);

@@ -42,6 +42,11 @@ engine::Image& Picture(engine::GameObject& obj, const Art& art, const std::strin
 engine::Slider& Bar(engine::Scene& scene, const Art& art, const std::string& name,
                     engine::GameObject& parent, engine::Vec2 anchor, engine::Vec2 pos,
                     engine::Vec2 size, const std::string& fill);
+// A gauge whose empty part stays readable on any background: an outlined track with
+// the fill inset inside its rim.
+engine::Slider& TrackedBar(engine::Scene& scene, const Art& art, const std::string& name,
+                           engine::GameObject& parent, engine::Vec2 anchor, engine::Vec2 pos,
+                           engine::Vec2 size, const std::string& fill);
 // A world object with a sprite at `pos` (z: larger is further back).
 engine::GameObject& WorldSprite(engine::Scene& scene, const Art& art, const std::string& name,
                                 engine::GameObject* parent, const std::string& sprite,

@@ -11,6 +11,7 @@
 #include "hero/heroHpBar.hpp"
 #include "ui/LogPnlCtrl.hpp"
 #include "ui/MsgPnlCtrl.hpp"
+#include "ui/SafeArea.hpp"
 #include "ui/ScreenKit.hpp"
 #include "ui/speedButton.hpp"
 
@@ -158,7 +159,7 @@ void BuildBossBar(engine::Scene& scene, const Art& art, GameObject& canvas, Scre
     auto& boss = obj.AddComponent<bossStatus>();
     boss.nameText =
         &Label(scene, "BossName", obj, {0.5f, 1}, {0, -5}, {180, 12}, 9, TextAnchor::middleCenter);
-    boss.hpBar = &Bar(scene, art, "BossHp", obj, {0.5f, 0}, {0, 5}, {180, 7}, "bar_boss");
+    boss.hpBar = &TrackedBar(scene, art, "BossHp", obj, {0.5f, 0}, {0, 5}, {180, 9}, "bar_boss");
     obj.SetActive(false);
     s.bossBar = &boss;
 }
@@ -221,16 +222,20 @@ Screen BuildScreen(engine::Scene& scene, const Art& art) {
     canvasObj.AddComponent<engine::RectTransform>();
     s.canvas = &canvasObj;
 
-    BuildHeader(scene, art, canvasObj, s);
-    BuildStatus(scene, art, canvasObj, s);
-    BuildBossBar(scene, art, canvasObj, s);
-    BuildLog(scene, art, canvasObj, s);
-    // Notices stack up from the field's upper left; numbers share the canvas's space.
+    // Everything the player reads or taps keeps clear of notches and rounded corners; the
+    // fade covers the whole screen.
+    GameObject& safe = UiObject(scene, "SafeArea", canvasObj, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    safe.AddComponent<SafeArea>();
+    BuildHeader(scene, art, safe, s);
+    BuildStatus(scene, art, safe, s);
+    BuildBossBar(scene, art, safe, s);
+    BuildLog(scene, art, safe, s);
+    // Notices stack up from the field's upper left.
     s.notices =
-        &UiObject(scene, "Notices", canvasObj, {0, 0}, {0, 0}, {73, kGroundLine + 110}, {130, 16});
-    s.dmgNums = &UiObject(scene, "DmgNums", canvasObj, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    s.menuLayer = &UiObject(scene, "Menus", canvasObj, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    BuildMessageBox(scene, art, canvasObj, s);
+        &UiObject(scene, "Notices", safe, {0, 0}, {0, 0}, {73, kGroundLine + 110}, {130, 16});
+    s.dmgNums = &UiObject(scene, "DmgNums", safe, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    s.menuLayer = &UiObject(scene, "Menus", safe, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    BuildMessageBox(scene, art, safe, s);
     GameObject& fadeObj = UiObject(scene, "Fade", canvasObj, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto& fade = fadeObj.AddComponent<engine::Image>();
     fade.color = engine::Color{0, 0, 0, 0};

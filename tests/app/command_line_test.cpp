@@ -24,6 +24,17 @@ TEST(CommandLineTest, HeadlessRunWithEveryOption) {
     EXPECT_TRUE(cl->legacySave);
 }
 
+TEST(CommandLineTest, AScriptStandsInForTheSecondsOfAHeadlessRun) {
+    std::string error;
+    const auto cl = parse({"--headless", "--script", "s.txt", "--scene", "title"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->mode, delve::CommandLine::Mode::headless);
+    EXPECT_FALSE(cl->secondsGiven);
+    EXPECT_EQ(*cl->script, "s.txt");
+    // Which scenes exist is known only once they are registered.
+    EXPECT_EQ(*cl->scene, "title");
+}
+
 TEST(CommandLineTest, BadInputIsRefusedWithAClearReason) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--bogus"}, "unknown option \"--bogus\""},
@@ -32,7 +43,7 @@ TEST(CommandLineTest, BadInputIsRefusedWithAClearReason) {
         {{"--headless", "--seconds", "-1"}, "--seconds must be"},
         {{"--headless", "--seconds", "5", "--speed", "0"}, "--speed must be"},
         {{"--lang", "fr"}, "--lang must be one of"},
-        {{"--screenshot", "a.png", "--scene", "shop"}, "--scene must be"},
+        {{"--headless", "--script", ""}, "--script needs a file"},
         {{"--screenshot"}, "needs a value"},
         {{"--report"}, "belong to --headless"},
     };

@@ -1,32 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <random>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "support/RunDelve.hpp"
+
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-};
+using delve::testing::DelveRun;
 
-RunResult delve(const std::string& args) {
-    RunResult run;
-    const std::string command = std::string(DELVE_BINARY) + " " + args + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return run;
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get())) {
-        run.out.append(buffer, n);
-    }
-    const int status = pclose(pipe.release());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+DelveRun delve(const std::string& args) {
+    return delve::testing::RunDelve(args);
 }
 
 class HeadlessRunTest : public ::testing::Test {
@@ -41,7 +28,7 @@ class HeadlessRunTest : public ::testing::Test {
 
 TEST_F(HeadlessRunTest, SecondRunContinuesFromWhatTheFirstSavedOnLeaving) {
     const std::string args = "--headless --seconds 5 --seed 3 --report --data-dir " + dir.string();
-    const RunResult first = delve(args);
+    const DelveRun first = delve(args);
     ASSERT_EQ(first.exitCode, 0);
     const auto a = nlohmann::json::parse(first.out);
     for (const char* key : {"DATA_STONE", "ITEM_LIST", "DATA_HERO", "DATA_COMMON"}) {

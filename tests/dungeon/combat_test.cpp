@@ -221,8 +221,11 @@ TEST_F(Combat, BossesLeaveACrystalHalfTheTimeAndDriveTheirBar) {
     int crystals = 0;
     for (int i = 0; i < 40; ++i) {
         fillFloor(10, 0);
-        EnemyCtrl* boss = enemies().front();
-        ASSERT_TRUE(boss->isBoss);
+        // The rare chicken may come along; the boss is the one the bar follows.
+        const auto on = enemies();
+        const auto it = std::find_if(on.begin(), on.end(), [](EnemyCtrl* e) { return e->isBoss; });
+        ASSERT_NE(it, on.end());
+        EnemyCtrl* boss = *it;
         EXPECT_FLOAT_EQ(bar.hpBar->maxValue(), 50.0f);
         boss->TakeDmg(0, 20, false);
         EXPECT_FLOAT_EQ(bar.hpBar->value(), 30.0f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,37 @@ TEST_F(Display, NumbersJumpLeftForTheHeroAndRightForEnemies) {
         step(18);
         EXPECT_FALSE(num->gameObject().activeSelf()) << "back in its pool within a second";
     }
+}
+
+TEST_F(Display, NumbersOfQuickHitsStayApartUntilTheyFade) {
+    auto live = [] {
+        std::vector<engine::Vec2> at;
+        for (const auto& n : battle().dmgNumPool->allObj) {
+            if (n->gameObject().activeSelf()) at.push_back(n->_rt->anchoredPosition());
+        }
+        return at;
+    };
+    const engine::Vec3 spot = hero().PopupPos();
+    // Three blows in one frame, then two more a tenth of a second apart.
+    for (int i = 0; i < 3; ++i)
+        battle().createDmgNum(spot, "<#aaa>9", false);
+    for (int i = 0; i < 2; ++i) {
+        step(3);
+        battle().createDmgNum(spot, "<#aaa>9", false);
+    }
+    step(5);  // room is made within a few frames
+    int frames = 0;
+    for (auto at = live(); !at.empty(); at = live(), ++frames) {
+        for (std::size_t a = 0; a < at.size(); ++a) {
+            for (std::size_t b = a + 1; b < at.size(); ++b) {
+                const engine::Vec2 d = at[a] - at[b];
+                EXPECT_FALSE(std::abs(d.x) < 16.0f && std::abs(d.y) < 11.0f)
+                    << "numbers " << a << " and " << b << " overlap " << frames << " frames in";
+            }
+        }
+        step();
+    }
+    EXPECT_GT(frames, 10);
 }
 
 }  // namespace

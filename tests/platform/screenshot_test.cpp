@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiFactory.hpp"
@@ -95,6 +96,39 @@ TEST_F(Screenshot, RendersASmallSceneOffscreenToAPortraitPng) {
     req.scene = "howto";
     EXPECT_FALSE(delve::sdl::RenderScreenshot(req, hooks, error));
     EXPECT_NE(error.find("howto"), std::string::npos);
+}
+
+TEST_F(Screenshot, AScriptPlaysFirstAndItsShotsCatchTheMomentBetween) {
+    delve::sdl::FrontEndHooks hooks;
+    hooks.registerScenes = [](engine::SceneManager& scenes) {
+        scenes.Register("title", [](engine::Scene& scene) {
+            engine::GameObject& canvas = engine::CreateCanvas(scene);
+            engine::Image& band = engine::CreateImage(scene, "band", canvas, {1, 0, 0, 1});
+            engine::Button& paint = engine::CreateButton(scene, "paintBtn", canvas, "paint");
+            engine::CenterWithSize(*paint.gameObject().GetComponent<engine::RectTransform>(),
+                                   {40, 40});
+            paint.onClick.AddListener([&band] { band.color = {0, 1, 0, 1}; });
+        });
+    };
+    delve::sdl::ScreenshotRequest req;
+    req.output = dir() / "after.png";
+    req.dataDir = dir() / "data";
+    const fs::path before = dir() / "before.png";
+    req.script = delve::ReadScript("0.1 shot " + before.string() + "\n0.2 tap paintBtn\n").actions;
+    std::string error;
+    ASSERT_TRUE(delve::sdl::RenderScreenshot(req, hooks, error)) << error;
+    for (const auto& [file, colour] :
+         {std::pair{before, 0xFF0000U}, std::pair{req.output, 0x00FF00U}}) {
+        SDL_Surface* png = IMG_Load(file.string().c_str());
+        ASSERT_NE(png, nullptr) << file;
+        EXPECT_EQ(png->h, 960);
+        EXPECT_EQ(PixelAt(png, 20, 200), colour) << file;
+        SDL_FreeSurface(png);
+    }
+
+    req.script = delve::ReadScript("0.1 tap paintBtn\n0.2 tap eraseBtn\n").actions;
+    EXPECT_FALSE(delve::sdl::RenderScreenshot(req, hooks, error));
+    EXPECT_NE(error.find("line 2: tap \"eraseBtn\" is missing"), std::string::npos) << error;
 }
 
 TEST(GameArea, UprightShapesFromThreeByFourToNineByTwentyOneAreUsedWhole) {

@@ -222,7 +222,7 @@ def write_ui(w):
         w.png("data/art/ui/%s.png" % nm, ui.footer_icon(nm))
     for k in (1, 2, 3):
         w.png("data/art/ui/speed%d.png" % k, ui.speed(k))
-    for nm in ("bar_back", "bar_hp", "bar_food", "bar_exp", "bar_boss"):
+    for nm in ("bar_back", "bar_track", "bar_hp", "bar_food", "bar_exp", "bar_boss"):
         w.png("data/art/ui/%s.png" % nm, ui.bar(nm))
     w.png("data/art/ui/toggle_on.png", ui.toggle(True))
     w.png("data/art/ui/toggle_off.png", ui.toggle(False))

@@ -196,6 +196,15 @@ def bar(name):
     """Gauge pieces: a dark back with a frame, and coloured fills (nine-slice, border 2)."""
     if name == "bar_back":
         c = _bevel_box(12, 8, R["dark"][0], R["dark"][0], R["dark"][2])
+    elif name == "bar_track":
+        # The boss bar stands on the wall: a dark outline, a pale rim and a groove lighter
+        # than the bricks keep its empty part readable.
+        c = Canvas(12, 8)
+        c.fill(rect(0, 0, 11, 7), OUTLINE)
+        c.fill(rect(1, 1, 10, 6), R["bone"][3])
+        c.fill(rect(2, 2, 9, 5), R["purple"][0])
+        c.fill(rect(2, 2, 9, 2), R["dark"][0])
+        c.fill(rect(2, 5, 9, 5), R["dark"][3])
     else:
         col = {"bar_hp": R["red"], "bar_food": R["gold"], "bar_exp": R["teal"], "bar_boss": R["purple"]}[name]
         c = Canvas(12, 8)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/Vec.hpp"
 
 namespace engine {
@@ -20,6 +22,8 @@ struct BodyLink {
     // The body's pose; radians, as Box2D keeps them.
     Vec2 bodyPosition;
     float bodyAngle = 0.0f;
+    // The transform's version when its pose last matched the synced one.
+    std::uint64_t syncedVersion = 0;
 };
 
 }  // namespace engine

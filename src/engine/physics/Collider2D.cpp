@@ -132,12 +132,13 @@ void Collider2D::dropFixture() {
     fixture_ = nullptr;
 }
 
-void Collider2D::followObject() {
+void Collider2D::followObject(bool posed) {
     if (fixture_ == nullptr) return;
     if (const int layer = LayerMatrix::index(gameObject().layer); layer != layer_) {
         layer_ = layer;
         fixture_->Refilter();
     }
+    if (!posed) return;
     const Vec3 scale = transform().lossyScale();
     const Vec2 flat{scale.x, scale.y};
     if (!(flat == scale_)) {

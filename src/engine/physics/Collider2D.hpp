@@ -63,8 +63,8 @@ class Collider2D : public Component {
     void detach();
     // Forgets the fixture that its rigidbody's body is about to take with it.
     void dropFixture();
-    // Follows changes of the object's layer and scale.
-    void followObject();
+    // Follows changes of the object's layer and, when its pose may have changed, its scale.
+    void followObject(bool posed);
     // Marks the end of one stay in the world: contacts recorded before it go stale.
     void leaveWorld();
 

@@ -71,11 +71,14 @@ void OverlapTracker::Scan(b2World& world, const LayerMatrix& layers,
                 }
                 const std::uint64_t key =
                     pairKey(ColliderAccess::id(mine), ColliderAccess::id(theirs));
-                if (next_.insert(key).second && !overlapping_.contains(key))
+                if (std::find(next_.begin(), next_.end(), key) != next_.end()) continue;
+                next_.push_back(key);
+                if (!std::binary_search(overlapping_.begin(), overlapping_.end(), key))
                     began.push_back(makePending(mine, theirs, kind == Handled::Trigger));
             }
         }
     }
+    std::sort(next_.begin(), next_.end());
     overlapping_.swap(next_);
 }
 

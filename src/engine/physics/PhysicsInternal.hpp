@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <numbers>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/math/Vec.hpp"
@@ -98,8 +97,9 @@ class OverlapTracker {
     void Forget(std::uint32_t id);
 
   private:
-    std::unordered_set<std::uint64_t> overlapping_;
-    std::unordered_set<std::uint64_t> next_;
+    // Pair keys; the few pairs of a scan fit flat vectors that keep their memory.
+    std::vector<std::uint64_t> overlapping_;  // sorted
+    std::vector<std::uint64_t> next_;
     std::vector<b2Fixture*> candidates_;
 };
 

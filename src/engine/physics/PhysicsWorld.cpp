@@ -86,14 +86,19 @@ void PhysicsWorld::SyncTransforms() {
     for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
         if (!body->IsEnabled()) continue;
         BodyLink& link = *linkOf(*body);
+        // A transform whose version is unchanged has neither moved nor been scaled.
+        const std::uint64_t version = link.transform->version();
+        const bool posed = version != link.syncedVersion;
         bool reshaped = false;
         for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
             Collider2D& c = *colliderOf(*f);
             const Vec2 scale = c.scale_;
-            c.followObject();
+            c.followObject(posed);
             reshaped = reshaped || !(c.scale_ == scale);
         }
         if (reshaped && link.rigidbody != nullptr) link.rigidbody->refreshMass();
+        if (!posed) continue;
+        link.syncedVersion = version;
         const Vec2 position = link.transform->position().xy();
         const float rotation = link.transform->rotation();
         const bool moved = !(position == link.syncedPosition) || rotation != link.syncedRotation;

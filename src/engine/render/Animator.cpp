@@ -47,8 +47,11 @@ void Animator::Update() {
 
 void Animator::showFrame() {
     if (clip_ == nullptr || clip_->frames.empty()) return;
-    if (auto* renderer = gameObject().GetComponent<SpriteRenderer>())
-        renderer->sprite = clip_->frames[static_cast<std::size_t>(frameIndex())];
+    auto* renderer = gameObject().GetComponent<SpriteRenderer>();
+    if (renderer == nullptr) return;
+    // Most frames show the picture already there; comparing is cheaper than copying.
+    const Sprite& frame = clip_->frames[static_cast<std::size_t>(frameIndex())];
+    if (!(renderer->sprite == frame)) renderer->sprite = frame;
 }
 
 }  // namespace engine

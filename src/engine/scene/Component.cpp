@@ -61,6 +61,7 @@ void Component::destroyNow() {
     }
     if (awoken_) OnDestroy();
     markDestroyed();
+    owner_->forgetLookups();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Object.hpp"
 
 namespace engine {
@@ -45,8 +47,10 @@ class Component : public Object {
     virtual void OnDisable() {}
     // Runs once before the component's first Update.
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions note that nobody overrode them, so the scene stops calling them;
+    // an override must not call them.
+    virtual void Update() { updates_ = false; }
+    virtual void LateUpdate() { lateUpdates_ = false; }
     virtual void OnDestroy() {}
     // A trigger of this object started to overlap `other`, or `other` (a trigger) overlaps us.
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
@@ -58,17 +62,26 @@ class Component : public Object {
     friend class Scene;
     friend class ContactDispatch;
 
-    void attach(GameObject& owner) { owner_ = &owner; }
+    void attach(GameObject& owner, std::uint64_t sequence) {
+        owner_ = &owner;
+        sequence_ = sequence;
+    }
     // Brings the hooks in line with the component's effective state.
     void refreshActivation();
     void runStartIfNeeded();
     void destroyNow();
+    // Started and with neither per-frame hook of its own: the frame passes can drop it.
+    [[nodiscard]] bool idle() const { return started_ && !updates_ && !lateUpdates_; }
 
     GameObject* owner_ = nullptr;
+    // Where the component stands in its scene's creation order.
+    std::uint64_t sequence_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableSent_ = false;
     bool started_ = false;
+    bool updates_ = true;
+    bool lateUpdates_ = true;
 };
 
 }  // namespace engine

@@ -7,20 +7,38 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string objectName)
-    : name(std::move(objectName)), scene_(scene), transform_(*this) {}
+    : name(std::move(objectName)),
+      scene_(scene),
+      sequence_(scene.nextSequence()),
+      transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o != nullptr; o = o->parent_) {
-        if (!o->activeSelf_ || o->isDestroyed()) return false;
+    if (activeCache_ < 0) {
+        const bool active =
+            activeSelf_ && !isDestroyed() && (parent_ == nullptr || parent_->activeInHierarchy());
+        activeCache_ = active ? 1 : 0;
     }
-    return true;
+    return activeCache_ == 1;
+}
+
+void GameObject::invalidateActive() {
+    if (activeCache_ < 0) return;
+    activeCache_ = -1;
+    for (GameObject* child : children_)
+        child->invalidateActive();
+}
+
+void GameObject::countLayoutDriver(int delta) {
+    for (GameObject* o = this; o != nullptr; o = o->parent_)
+        o->layoutDrivers_ += delta;
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || isDestroyed()) return;
     activeSelf_ = active;
+    invalidateActive();
     propagateActivation();
 }
 
@@ -39,9 +57,16 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
     if (newParent == parent_ || newParent == this) return;
     const Vec3 world = transform_.position();
     const bool wasActive = activeInHierarchy();
-    if (parent_ != nullptr) parent_->detachChild(this);
+    if (parent_ != nullptr) {
+        parent_->countLayoutDriver(-layoutDrivers_);
+        parent_->detachChild(this);
+    }
     parent_ = newParent;
-    if (parent_ != nullptr) parent_->children_.push_back(this);
+    if (parent_ != nullptr) {
+        parent_->children_.push_back(this);
+        parent_->countLayoutDriver(layoutDrivers_);
+    }
+    invalidateActive();
     if (keepWorld) transform_.setPosition(world);
     if (wasActive != activeInHierarchy()) propagateActivation();
 }
@@ -67,8 +92,10 @@ GameObject* GameObject::FindChild(const std::string& childName) const {
 }
 
 void GameObject::adopt(std::unique_ptr<Component> component) {
-    component->attach(*this);
+    component->attach(*this, scene_.nextSequence());
     components_.push_back(std::move(component));
+    forgetLookups();
+    scene_.track(*components_.back());
     components_.back()->refreshActivation();
 }
 
@@ -77,8 +104,10 @@ void GameObject::markSubtreeDestroyed() {
         child->markSubtreeDestroyed();
     for (auto& c : components_)
         c->destroyNow();
+    invalidateActive();
     children_.clear();
     markDestroyed();
+    activeCache_ = 0;
 }
 
 void GameObject::removeDestroyedComponents() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -57,11 +59,22 @@ class GameObject : public Object {
     // The first component of type T (enabled or not), or nullptr.
     template <class T>
     [[nodiscard]] T* GetComponent() const {
+        // Remembered per type until a component comes or goes: the same few lookups
+        // run every frame, and a cast through the class tree costs string compares.
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& l : lookups_) {
+            if (l.type == type) return static_cast<T*>(l.found);
+        }
+        T* found = nullptr;
         for (const auto& c : components_) {
             if (c->isDestroyed()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found = t;
+                break;
+            }
         }
-        return nullptr;
+        lookups_.push_back({type, found});
+        return found;
     }
     // Every component of type T on this object.
     template <class T>
@@ -88,6 +101,14 @@ class GameObject : public Object {
         return components_;
     }
 
+    // Where the object stands in its scene's creation order.
+    [[nodiscard]] std::uint64_t sequence() const { return sequence_; }
+    // How many layout components (groups, fitters, scroll views) this subtree holds; the
+    // layout pass skips branches without any.
+    [[nodiscard]] int layoutDrivers() const { return layoutDrivers_; }
+    // A layout component of this object woke (+1) or went away (-1).
+    void countLayoutDriver(int delta);
+
   private:
     friend class Scene;
     friend class Component;
@@ -98,8 +119,23 @@ class GameObject : public Object {
     void markSubtreeDestroyed();
     void removeDestroyedComponents();
     void detachChild(GameObject* child);
+    // Forgets the cached activeInHierarchy of the whole subtree.
+    void invalidateActive();
+    // Forgets the remembered component lookups.
+    void forgetLookups() { lookups_.clear(); }
+
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
 
     Scene& scene_;
+    std::uint64_t sequence_;
+    // -1 unknown, else the last answer of activeInHierarchy(). A known answer implies
+    // known answers all the way up, so invalidating can stop at an unknown one.
+    mutable std::int8_t activeCache_ = -1;
+    int layoutDrivers_ = 0;
+    mutable std::vector<Lookup> lookups_;
     Transform transform_;
     bool activeSelf_ = true;
     GameObject* parent_ = nullptr;

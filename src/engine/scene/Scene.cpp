@@ -24,8 +24,12 @@ GameObject& Scene::CreateObject(std::string objectName, GameObject* parent) {
 
 void Scene::Destroy(GameObject& object) {
     if (object.isDestroyed()) return;
-    if (GameObject* p = object.parent()) p->detachChild(&object);
+    if (GameObject* p = object.parent()) {
+        p->countLayoutDriver(-object.layoutDrivers_);
+        p->detachChild(&object);
+    }
     object.parent_ = nullptr;
+    object.invalidateActive();
     object.markSubtreeDestroyed();
     pendingFree_ = true;
 }
@@ -65,19 +69,38 @@ void Scene::Activate() {
     }
 }
 
+void Scene::track(Component& component) {
+    const auto before = [](const Component* a, const Component* b) {
+        const std::uint64_t oa = a->owner_->sequence();
+        const std::uint64_t ob = b->owner_->sequence();
+        return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
+    };
+    const auto at = std::upper_bound(ticking_.begin(), ticking_.end(), &component, before);
+    const auto index = static_cast<std::size_t>(at - ticking_.begin());
+    ticking_.insert(at, &component);
+    if (passing_ && index <= cursor_) ++cursor_;
+}
+
 template <class Fn>
 void Scene::forEachRunningComponent(Fn&& fn) {
-    // Objects and components added during the pass join from the next frame.
-    const std::size_t objectCount = objects_.size();
-    for (std::size_t i = 0; i < objectCount; ++i) {
-        GameObject& obj = *objects_[i];
-        if (obj.isDestroyed() || !obj.activeInHierarchy()) continue;
-        const std::size_t componentCount = obj.components_.size();
-        for (std::size_t c = 0; c < componentCount; ++c) {
-            Component& comp = *obj.components_[c];
-            if (comp.isActiveAndEnabled()) fn(comp);
+    // Objects made during the pass join from the next frame; so do components added to
+    // an object the pass has already reached.
+    const std::uint64_t objectLimit = sequence_;
+    const GameObject* reached = nullptr;
+    std::uint64_t componentLimit = 0;
+    passing_ = true;
+    for (cursor_ = 0; cursor_ < ticking_.size(); ++cursor_) {
+        Component& comp = *ticking_[cursor_];
+        const GameObject& obj = *comp.owner_;
+        if (obj.sequence() > objectLimit) continue;
+        if (&obj != reached) {
+            reached = &obj;
+            componentLimit = sequence_;
         }
+        if (comp.sequence_ > componentLimit) continue;
+        if (comp.isActiveAndEnabled()) fn(comp);
     }
+    passing_ = false;
 }
 
 void Scene::RunFrame() {
@@ -86,12 +109,12 @@ void Scene::RunFrame() {
         systems_[i].second->PreUpdate();
     forEachRunningComponent([](Component& c) { c.runStartIfNeeded(); });
     forEachRunningComponent([](Component& c) {
-        if (c.started_) c.Update();
+        if (c.started_ && c.updates_) c.Update();
     });
     for (std::size_t i = 0; i < systems_.size(); ++i)
         systems_[i].second->Update();
     forEachRunningComponent([](Component& c) {
-        if (c.started_) c.LateUpdate();
+        if (c.started_ && c.lateUpdates_) c.LateUpdate();
     });
     for (std::size_t i = 0; i < systems_.size(); ++i)
         systems_[i].second->LateUpdate();
@@ -99,6 +122,7 @@ void Scene::RunFrame() {
 }
 
 void Scene::flushDestroyed() {
+    std::erase_if(ticking_, [](const Component* c) { return c->isDestroyed() || c->idle(); });
     if (!pendingFree_) return;
     pendingFree_ = false;
     for (auto& obj : objects_) {

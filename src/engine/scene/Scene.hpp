@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -73,6 +74,16 @@ class Scene {
     // The first active object carrying this tag.
     [[nodiscard]] GameObject* FindWithTag(const std::string& objectTag) const;
 
+    // The scene's instance of system S if one was made, else nullptr.
+    template <class S>
+    [[nodiscard]] S* findSystem() const {
+        const std::type_index key(typeid(S));
+        for (const auto& [type, sys] : systems_) {
+            if (type == key) return static_cast<S*>(sys.get());
+        }
+        return nullptr;
+    }
+
     // The scene's instance of system S, created on first use.
     template <class S>
     S& system() {
@@ -91,7 +102,14 @@ class Scene {
     // Runs one frame: PreUpdate systems, Start, Update, systems, LateUpdate, cleanup.
     void RunFrame();
 
+    // The next number of the scene's creation order (objects, components, poses).
+    std::uint64_t nextSequence() { return ++sequence_; }
+
   private:
+    friend class GameObject;
+
+    // Puts a new component on the frame passes.
+    void track(Component& component);
     template <class Fn>
     void forEachRunningComponent(Fn&& fn);
     void flushDestroyed();
@@ -99,7 +117,14 @@ class Scene {
     Engine& engine_;
     std::string name_;
     bool live_ = false;
+    std::uint64_t sequence_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // Components the frame passes visit, in creation order of their objects and then of
+    // themselves: those not started yet and those with an Update or LateUpdate of their own.
+    std::vector<Component*> ticking_;
+    // The pass's place in ticking_, kept right when a hook adds a component before it.
+    std::size_t cursor_ = 0;
+    bool passing_ = false;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
     bool pendingFree_ = false;
 };

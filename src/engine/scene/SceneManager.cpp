@@ -20,6 +20,14 @@ bool SceneManager::HasScene(const std::string& name) const {
     return builders_.contains(name);
 }
 
+std::vector<std::string> SceneManager::SceneNames() const {
+    std::vector<std::string> names;
+    names.reserve(builders_.size());
+    for (const auto& [name, builder] : builders_)
+        names.push_back(name);
+    return names;
+}
+
 void SceneManager::LoadScene(const std::string& name) {
     if (!HasScene(name)) throw std::invalid_argument("unknown scene: " + name);
     if (active_ == nullptr) {

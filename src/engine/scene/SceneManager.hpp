@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Scene.hpp"
 
@@ -33,11 +34,18 @@ class SceneManager {
     // Makes `name` loadable.
     void Register(const std::string& name, Builder builder);
     [[nodiscard]] bool HasScene(const std::string& name) const;
+    // Every loadable scene's name, in alphabetical order.
+    [[nodiscard]] std::vector<std::string> SceneNames() const;
 
     // Replaces the loaded scene before the next frame (at once when no scene is loaded).
     void LoadScene(const std::string& name);
     // Builds `name` in the background; see AsyncLoad.
     std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
+
+    // A switch asked for (at once or in the background) has not happened yet.
+    [[nodiscard]] bool switchPending() const {
+        return !pendingName_.empty() || backgroundLoad_ != nullptr;
+    }
 
     // The loaded scene, or nullptr.
     [[nodiscard]] Scene* active() const { return active_.get(); }

@@ -1,8 +1,11 @@
 #include "engine/scene/Transform.hpp"
 
+#include <bit>
+#include <cstdint>
 #include <numbers>
 
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
 
 namespace engine {
 namespace {
@@ -19,6 +22,14 @@ float safeInverse(float v) {
     return v == 0.0f ? 0.0f : 1.0f / v;
 }
 
+// Bit for bit, so a change between 0 and -0 (or to a NaN) still counts as a change.
+bool same(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+bool same(Vec3 a, Vec3 b) {
+    return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z);
+}
+
 }  // namespace
 
 Transform* Transform::parent() const {
@@ -26,9 +37,39 @@ Transform* Transform::parent() const {
     return p != nullptr ? &p->transform() : nullptr;
 }
 
-Vec3 Transform::position() const {
+const Transform::Pose& Transform::pose() const {
     const Transform* p = parent();
-    return p != nullptr ? p->TransformPoint(localPosition) : localPosition;
+    const Pose* up = p != nullptr ? &p->pose() : nullptr;
+    const std::uint64_t upVersion = p != nullptr ? p->version_ : 0;
+    if (version_ != 0 && p == seenParent_ && upVersion == seenParentVersion_ &&
+        same(localPosition, seenPosition_) && same(localScale, seenScale_) &&
+        same(localRotation, seenRotation_)) {
+        return pose_;
+    }
+    if (up != nullptr) {
+        pose_.position = up->position + rotate(localPosition.scaled(up->scale), up->rotation);
+        pose_.scale = up->scale.scaled(localScale);
+        pose_.rotation = up->rotation + localRotation;
+    } else {
+        pose_ = {localPosition, localScale, localRotation};
+    }
+    seenPosition_ = localPosition;
+    seenScale_ = localScale;
+    seenRotation_ = localRotation;
+    seenParent_ = p;
+    seenParentVersion_ = upVersion;
+    // Drawn from the scene's counter, so no two poses ever share a number.
+    version_ = owner_.scene().nextSequence();
+    return pose_;
+}
+
+std::uint64_t Transform::version() const {
+    (void)pose();
+    return version_;
+}
+
+Vec3 Transform::position() const {
+    return pose().position;
 }
 
 void Transform::setPosition(Vec3 world) {
@@ -37,22 +78,22 @@ void Transform::setPosition(Vec3 world) {
 }
 
 Vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p != nullptr ? p->lossyScale().scaled(localScale) : localScale;
+    return pose().scale;
 }
 
 float Transform::rotation() const {
-    const Transform* p = parent();
-    return p != nullptr ? p->rotation() + localRotation : localRotation;
+    return pose().rotation;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return position() + rotate(local.scaled(lossyScale()), rotation());
+    const Pose& world = pose();
+    return world.position + rotate(local.scaled(world.scale), world.rotation);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    const Vec3 s = lossyScale();
-    const Vec3 v = rotate(world - position(), -rotation());
+    const Pose& self = pose();
+    const Vec3 s = self.scale;
+    const Vec3 v = rotate(world - self.position, -self.rotation);
     return {v.x * safeInverse(s.x), v.y * safeInverse(s.y), v.z * safeInverse(s.z)};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/Vec.hpp"
 
 namespace engine {
@@ -34,8 +36,29 @@ class Transform {
     // Maps a world point into this transform's local space.
     [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const;
 
+    // A number that changes whenever the world pose may have changed (this transform's
+    // local values, a parent's or the parent itself); callers compare it with the one
+    // they saw last to skip work for objects that stood still.
+    [[nodiscard]] std::uint64_t version() const;
+
   private:
+    struct Pose {
+        Vec3 position;
+        Vec3 scale = Vec3::one();
+        float rotation = 0.0f;
+    };
+    // The world pose, composed top-down in one walk and kept until something it was made
+    // from changes.
+    [[nodiscard]] const Pose& pose() const;
+
     GameObject& owner_;
+    mutable Pose pose_;
+    mutable Vec3 seenPosition_;
+    mutable Vec3 seenScale_;
+    mutable float seenRotation_ = 0.0f;
+    mutable const Transform* seenParent_ = nullptr;
+    mutable std::uint64_t seenParentVersion_ = 0;
+    mutable std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

@@ -15,7 +15,11 @@ void Canvas::Awake() {
     if (gameObject().GetComponent<RectTransform>() == nullptr)
         gameObject().AddComponent<RectTransform>();
     // The scene's UI machinery (layout, pointer dispatch) starts with its first canvas.
-    scene().system<UiSystem>();
+    scene().system<UiSystem>().Enlist(*this);
+}
+
+void Canvas::OnDestroy() {
+    if (auto* ui = scene().findSystem<UiSystem>()) ui->Delist(*this);
 }
 
 Vec2 Canvas::screenSize() const {
@@ -53,6 +57,8 @@ Vec2 Canvas::CanvasToScreen(Vec2 canvasPoint) const {
 }
 
 std::vector<Canvas*> RootCanvases(const Scene& scene) {
+    if (auto* ui = scene.findSystem<UiSystem>(); ui != nullptr && scene.isLive())
+        return ui->roots();
     std::vector<Canvas*> roots;
     for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
         if (!c->enabled()) continue;

@@ -37,6 +37,7 @@ class Canvas : public Component {
 
   protected:
     void Awake() override;
+    void OnDestroy() override;
 };
 
 // The canvases at the top of their UI trees, active, bottom one first.

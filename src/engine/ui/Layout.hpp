@@ -2,6 +2,7 @@
 
 #include "engine/math/Vec.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 
@@ -48,6 +49,10 @@ class LayoutGroup : public Component {
     void SetLayout();
     // The size the children ask for along `axis`, padding included.
     [[nodiscard]] float PreferredSize(Axis axis) const;
+
+  protected:
+    void Awake() override { gameObject().countLayoutDriver(1); }
+    void OnDestroy() override { gameObject().countLayoutDriver(-1); }
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
@@ -69,6 +74,10 @@ class ContentSizeFitter : public Component {
 
     // Applies the fit now.
     void SetLayout();
+
+  protected:
+    void Awake() override { gameObject().countLayoutDriver(1); }
+    void OnDestroy() override { gameObject().countLayoutDriver(-1); }
 };
 
 // What a child asks of a layout along `axis`.

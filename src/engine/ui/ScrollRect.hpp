@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/GameObject.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/ui/PointerEvents.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -29,6 +30,10 @@ class ScrollRect : public Component, public IDragHandler, public IScrollHandler 
 
     void OnDrag(const PointerEventData& e) override;
     void OnScroll(const PointerEventData& e) override;
+
+  protected:
+    void Awake() override { gameObject().countLayoutDriver(1); }
+    void OnDestroy() override { gameObject().countLayoutDriver(-1); }
 
   private:
     [[nodiscard]] RectTransform* view() const;

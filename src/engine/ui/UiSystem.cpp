@@ -47,16 +47,20 @@ std::vector<GameObject*> Chain(GameObject* hit) {
     return chain;
 }
 
-void LayoutTree(GameObject& obj) {
+void LayoutTree(GameObject& obj, bool counted) {
     if (!obj.activeSelf() || obj.isDestroyed()) return;
+    // In a live scene every layout component below an active canvas has woken and been
+    // counted, so a branch without any has nothing to lay out.
+    if (counted && obj.layoutDrivers() == 0) return;
     if (auto* fitter = obj.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
         fitter->SetLayout();
     if (auto* group = obj.GetComponent<LayoutGroup>(); group && group->enabled())
         group->SetLayout();
     if (auto* scroll = obj.GetComponent<ScrollRect>(); scroll && scroll->enabled()) scroll->Clamp();
-    std::vector<GameObject*> kids = obj.children();
+    // Laying out moves and sizes rectangles; it never adds, removes or reorders children.
+    const std::vector<GameObject*>& kids = obj.children();
     for (GameObject* child : kids)
-        LayoutTree(*child);
+        LayoutTree(*child, counted);
 }
 
 }  // namespace
@@ -141,8 +145,41 @@ void UiSystem::LateUpdate() {
 }
 
 void UiSystem::RebuildLayout() {
-    for (Canvas* canvas : RootCanvases(scene_))
-        LayoutTree(canvas->gameObject());
+    if (!scene_.isLive()) {
+        for (Canvas* canvas : RootCanvases(scene_))
+            LayoutTree(canvas->gameObject(), false);
+        return;
+    }
+    for (Canvas* canvas : roots())
+        LayoutTree(canvas->gameObject(), true);
+}
+
+void UiSystem::Enlist(Canvas& canvas) {
+    const auto before = [](const Canvas* a, const Canvas* b) {
+        const std::uint64_t oa = a->gameObject().sequence();
+        const std::uint64_t ob = b->gameObject().sequence();
+        return oa < ob;
+    };
+    canvases_.insert(std::upper_bound(canvases_.begin(), canvases_.end(), &canvas, before),
+                     &canvas);
+}
+
+void UiSystem::Delist(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+}
+
+const std::vector<Canvas*>& UiSystem::roots() const {
+    roots_.clear();
+    for (Canvas* c : canvases_) {
+        if (c->isDestroyed() || !c->isActiveAndEnabled()) continue;
+        bool nested = false;
+        for (GameObject* o = c->gameObject().parent(); o != nullptr && !nested; o = o->parent())
+            nested = o->GetComponent<Canvas>() != nullptr;
+        if (!nested) roots_.push_back(c);
+    }
+    std::stable_sort(roots_.begin(), roots_.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return roots_;
 }
 
 void UiSystem::DispatchPending() {

@@ -90,6 +90,14 @@ class UiSystem : public SceneSystem {
     // Applies every layout group, size fitter and scroll limit, parents first.
     void RebuildLayout();
 
+    // A canvas woke: it joins the canvases this system knows, in creation order.
+    void Enlist(Canvas& canvas);
+    // The canvas is going away.
+    void Delist(Canvas& canvas);
+    // The canvases at the top of their UI trees, active, bottom one first; valid until
+    // the next call. Only for a live scene, where every active canvas has woken.
+    const std::vector<Canvas*>& roots() const;
+
     void PreUpdate() override;
     void LateUpdate() override;
 
@@ -123,6 +131,8 @@ class UiSystem : public SceneSystem {
     [[nodiscard]] TapResult assess(GameObject& target, const ShownUi& shown) const;
 
     Scene& scene_;
+    std::vector<Canvas*> canvases_;
+    mutable std::vector<Canvas*> roots_;
     std::deque<Input> queue_;
     std::map<int, Pointer> pointers_;
 };

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "app/Paths.hpp"
+#include "app/script/ScriptRunner.hpp"
 #include "platform/sdl/FrameRenderer.hpp"
 #include "platform/sdl/GameHost.hpp"
 #include "platform/sdl/InputBridge.hpp"
@@ -53,12 +54,51 @@ bool PrepareDataDir(const std::filesystem::path& dir, std::string& error) {
     return !ec;
 }
 
+// Writes what `renderer` holds, the whole output as the player sees it, as a PNG; empty
+// on success, else the reason.
+std::string SavePng(SDL_Renderer& renderer, const std::filesystem::path& path) {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(&renderer, &w, &h) != 0)
+        return std::string("cannot read the screen: ") + SDL_GetError();
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    if (!shot) return std::string("cannot make an image: ") + SDL_GetError();
+    if (SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                             shot->pitch) != 0)
+        return std::string("cannot read the screen: ") + SDL_GetError();
+    if (IMG_SavePNG(shot.get(), path.string().c_str()) != 0)
+        return "cannot write " + path.string() + ": " + IMG_GetError();
+    return {};
+}
+
+// The runner of a script's actions (none for an empty script), whose pictures `shoot`
+// takes. False with `error` filled when the script asks for what the game cannot do.
+bool StartScript(const std::string& name, std::vector<ScriptAction> actions,
+                 const GameConfig& config, const ScriptRunner::Shot& shoot,
+                 std::optional<ScriptRunner>& runner, std::string& error) {
+    if (actions.empty()) return true;
+    runner.emplace(std::move(actions), shoot, config.debug);
+    if (const auto problem = runner->Check()) {
+        error = "script " + name + " " + *problem;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHooks& hooks) {
     const auto dataDir = UserDataDir(cl.dataDir);
     std::string error;
-    if (!PrepareDataDir(dataDir, error)) {
+    // Filled once there is something to draw with.
+    ScriptRunner::Shot shoot;
+    std::vector<ScriptAction> actions;
+    std::optional<ScriptRunner> script;
+    if (!PrepareDataDir(dataDir, error) || (cl.script && !LoadScript(*cl.script, actions, error)) ||
+        !StartScript(
+            cl.script.value_or(""), std::move(actions), config,
+            [&shoot](const std::filesystem::path& path) { return shoot(path); }, script, error)) {
         std::cerr << "delve: " << error << "\n";
         return 2;
     }
@@ -93,16 +133,31 @@ int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHoo
         engine::Engine& engine = host.engine();
         FrameRenderer painter(*renderer, engine.log(), host.language(), host.sprites());
         InputBridge input(*window, *renderer);
+        shoot = [&](const std::filesystem::path& path) {
+            painter.Draw(engine.scenes().active(), input.gameArea());
+            return SavePng(*renderer, path);
+        };
 
-        engine.scenes().LoadScene("title");
+        const std::string first = cl.scene.value_or("title");
+        if (!engine.scenes().HasScene(first)) {
+            std::cerr << "delve: " << UnknownSceneMessage(first, engine.scenes().SceneNames())
+                      << "\n";
+            code = 2;
+        } else {
+            engine.scenes().LoadScene(first);
+        }
         Uint64 last = SDL_GetPerformanceCounter();
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-        while (!engine.quitRequested()) {
+        while (code == 0 && !engine.quitRequested()) {
             const Uint64 frameStart = SDL_GetPerformanceCounter();
             const SDL_Rect area = input.gameArea();
             host.platform().setScreenSize({static_cast<float>(area.w), static_cast<float>(area.h)});
             input.Pump(engine);
-            if (engine.quitRequested()) break;
+            if (script && script->BeforeFrame(engine) == ScriptRunner::State::failed) {
+                std::cerr << "delve: script " << *cl.script << " " << script->error() << "\n";
+                code = 3;
+            }
+            if (code != 0 || engine.quitRequested()) break;
             const double elapsed = static_cast<double>(frameStart - last) / freq;
             last = frameStart;
             // A long stall (a dragged window) counts as one ordinary frame, not a jump.
@@ -116,6 +171,12 @@ int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHoo
                 static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
             if (spent < frameTime) SDL_Delay(static_cast<Uint32>((frameTime - spent) * 1000.0));
         }
+        if (script) {
+            if (const auto unfinished = script->Unfinished(); unfinished && code == 0) {
+                std::cerr << "delve: script " << *cl.script << " " << *unfinished << "\n";
+                code = 3;
+            }
+        }
         if (hooks.onLeave) hooks.onLeave(engine);
     }
     SDL_DestroyRenderer(renderer);
@@ -123,9 +184,13 @@ int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHoo
     return code;
 }
 
-bool RenderScreenshot(const ScreenshotRequest& request, const FrontEndHooks& hooks,
-                      std::string& error) {
-    if (!PrepareDataDir(request.dataDir, error)) return false;
+namespace {
+
+// RenderScreenshot with the exit code: 2 for a bad request or an unwritable file, 3 when
+// the script failed.
+int RenderOffscreen(const ScreenshotRequest& request, const std::string& scriptName,
+                    const FrontEndHooks& hooks, std::string& error) {
+    if (!PrepareDataDir(request.dataDir, error)) return 2;
     // No display needed: the offscreen driver and a renderer that paints into memory.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
@@ -134,15 +199,15 @@ bool RenderScreenshot(const ScreenshotRequest& request, const FrontEndHooks& hoo
                                                           SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         error = std::string("cannot make an image to draw on: ") + SDL_GetError();
-        return false;
+        return 2;
     }
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (renderer == nullptr) {
         error = std::string("cannot draw offscreen: ") + SDL_GetError();
         SDL_FreeSurface(surface);
-        return false;
+        return 2;
     }
-    bool ok = true;
+    int code = 0;
     {
         // Screenshots are silent.
         GameHost host(request.dataDir, request.config, hooks,
@@ -150,41 +215,73 @@ bool RenderScreenshot(const ScreenshotRequest& request, const FrontEndHooks& hoo
         engine::Engine& engine = host.engine();
         const SDL_Rect area = FrameRenderer::GameArea(request.width, request.height);
         host.platform().setScreenSize({static_cast<float>(area.w), static_cast<float>(area.h)});
+        FrameRenderer painter(*renderer, engine.log(), host.language(), host.sprites());
+        std::optional<ScriptRunner> script;
+        const auto shoot = [&](const std::filesystem::path& path) {
+            painter.Draw(engine.scenes().active(), area);
+            return SavePng(*renderer, path);
+        };
         if (!engine.scenes().HasScene(request.scene)) {
-            error = "unknown scene \"" + request.scene + "\" (try title, main or howto)";
-            ok = false;
+            error = UnknownSceneMessage(request.scene, engine.scenes().SceneNames());
+            code = 2;
+        } else if (!StartScript(scriptName, request.script, request.config, shoot, script, error)) {
+            code = 2;
         } else {
-            FrameRenderer painter(*renderer, engine.log(), host.language(), host.sprites());
             engine.scenes().LoadScene(request.scene);
-            for (int i = 0; i < std::max(1, request.frames); ++i) {
+            const auto frame = [&] {
                 engine.Step(engine.frameSeconds());
                 painter.Draw(engine.scenes().active(), area);
+            };
+            while (script && script->state() == ScriptRunner::State::running &&
+                   engine.time().unscaledTime < script->longestRun() && !engine.quitRequested()) {
+                if (script->BeforeFrame(engine) != ScriptRunner::State::running) break;
+                frame();
             }
+            if (script) {
+                if (script->state() == ScriptRunner::State::failed) {
+                    error = "script " + scriptName + " " + script->error();
+                    code = 3;
+                } else if (const auto unfinished = script->Unfinished()) {
+                    error = "script " + scriptName + " " + *unfinished;
+                    code = 3;
+                }
+            }
+            for (int i = 0; code == 0 && i < std::max(1, request.frames); ++i)
+                frame();
             SDL_RenderPresent(renderer);
-            if (IMG_SavePNG(surface, request.output.string().c_str()) != 0) {
+            if (code == 0 && IMG_SavePNG(surface, request.output.string().c_str()) != 0) {
                 error = "cannot write " + request.output.string() + ": " + IMG_GetError();
-                ok = false;
+                code = 2;
             }
         }
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
-    return ok;
+    return code;
+}
+
+}  // namespace
+
+bool RenderScreenshot(const ScreenshotRequest& request, const FrontEndHooks& hooks,
+                      std::string& error) {
+    return RenderOffscreen(request, "(given)", hooks, error) == 0;
 }
 
 int RunScreenshot(const CommandLine& cl, const GameConfig& config, const FrontEndHooks& hooks) {
     ScreenshotRequest request;
     request.output = cl.screenshotPath;
-    request.scene = cl.scene;
+    request.scene = cl.scene.value_or("title");
     request.frames = cl.frames;
     request.dataDir = UserDataDir(cl.dataDir);
     request.config = config;
     std::string error;
-    if (!RenderScreenshot(request, hooks, error)) {
+    if (cl.script && !LoadScript(*cl.script, request.script, error)) {
         std::cerr << "delve: " << error << "\n";
         return 2;
     }
-    return 0;
+    const int code = RenderOffscreen(request, cl.script.value_or(""), hooks, error);
+    if (code != 0) std::cerr << "delve: " << error << "\n";
+    return code;
 }
 
 }  // namespace delve::sdl

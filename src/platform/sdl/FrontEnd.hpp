@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.hpp"
 #include "app/GameConfig.hpp"
+#include "app/script/ScriptReader.hpp"
 
 namespace engine {
 class Engine;
@@ -25,8 +26,10 @@ struct FrontEndHooks {
     std::function<void(engine::Engine&)> onLeave;
 };
 
-// Opens the portrait window at the title scene and runs the game until the player
-// leaves. Returns the process exit code.
+// Opens the portrait window at the first scene (the title unless --scene says otherwise)
+// and runs the game until the player leaves, following --script if one is given; the
+// game goes on after the script's last action. Returns the process exit code (3 when
+// the script failed).
 int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHooks& hooks);
 
 // What to render offscreen.
@@ -39,15 +42,19 @@ struct ScreenshotRequest {
     // The per-user folder the game may read and write while it runs.
     std::filesystem::path dataDir;
     GameConfig config;
+    // Actions to play first; the picture is then taken `frames` frames after the last.
+    std::vector<ScriptAction> script;
 };
 
 // Renders `request.frames` frames of the scene without a display (SDL's offscreen video
-// driver, software renderer) and writes the last one as a PNG. False with `error` filled
-// when the scene is unknown or the file cannot be written.
+// driver, software renderer), after playing its script, and writes the last one as a
+// PNG. False with `error` filled when the scene is unknown, the script fails or the file
+// cannot be written.
 bool RenderScreenshot(const ScreenshotRequest& request, const FrontEndHooks& hooks,
                       std::string& error);
 
-// `delve --screenshot PATH --scene NAME --frames N`. Returns the process exit code.
+// `delve --screenshot PATH --scene NAME --frames N [--script FILE]`. Returns the process
+// exit code.
 int RunScreenshot(const CommandLine& cl, const GameConfig& config, const FrontEndHooks& hooks);
 
 }  // namespace delve::sdl
