@@ -7,7 +7,8 @@
 #include "app/HeadlessRunner.hpp"
 #include "app/Paths.hpp"
 #include "app/Scenes.hpp"
-#include "core/GameMgr.hpp"
+#include "app/debug/DebugMgr.hpp"
+#include "engine/platform/FolderLock.hpp"
 #if DELVE_HAS_SDL
 #include "platform/sdl/FrontEnd.hpp"
 #endif
@@ -24,6 +25,15 @@ int main(int argc, char** argv) {
     config.contentDir = delve::ContentDir(argv[0]);
     config.forcedLang = cl->lang;
     config.legacySave = cl->legacySave;
+    config.debugCommands = cl->debugCommands;
+    config.devPanel = cl->devPanel;
+    config.debug = delve::ScriptDebugCommands();
+    // Where nobody taps, a shown ad closes by itself when its countdown ends.
+    config.unattended =
+        cl->autoplay || (!cl->script && cl->mode != delve::CommandLine::Mode::window);
+    // A simulation is not the player's game: a killed run still leaves a whole save, and a
+    // power cut may cost its last one.
+    config.syncSaves = cl->mode != delve::CommandLine::Mode::headless;
 
     if (cl->mode == delve::CommandLine::Mode::version) {
         std::cout << "delve " << DELVE_VERSION << "\n";
@@ -33,8 +43,15 @@ int main(int argc, char** argv) {
         std::cout << delve::UsageText();
         return 0;
     }
+    // Two games on one data folder would overwrite each other's saves.
+    const auto dataDir = delve::UserDataDir(cl->dataDir);
+    const auto lock = engine::FolderLock::Acquire(dataDir, error);
+    if (!lock) {
+        std::cerr << "delve: " << error << "\n";
+        return 1;
+    }
     // The content is read once for the whole run; a damaged file stops here with its name.
-    if (!delve::LoadGameData(config, delve::UserDataDir(cl->dataDir), std::cerr)) return 1;
+    if (!delve::LoadGameData(config, dataDir, std::cerr)) return 1;
 
     switch (cl->mode) {
         case delve::CommandLine::Mode::version:
@@ -51,9 +68,7 @@ int main(int argc, char** argv) {
         delve::RegisterScenes(scenes, config);
     };
     // Leaving the game saves first, as leaving for the title does.
-    hooks.onLeave = [](engine::Engine&) {
-        if (delve::GameMgr* game = delve::GameMgr::Inst()) game->OnApplicationQuit();
-    };
+    hooks.onLeave = [](engine::Engine& engine) { delve::SaveBeforeLeaving(engine); };
     if (cl->mode == delve::CommandLine::Mode::screenshot)
         return delve::sdl::RunScreenshot(*cl, config, hooks);
     return delve::sdl::RunWindow(*cl, config, hooks);

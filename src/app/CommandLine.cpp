@@ -3,8 +3,17 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/debug/DebugCommands.hpp"
+
 namespace delve {
 namespace {
+
+// Sane ranges of the headless run: one frame to four months of game time, a tenth of the
+// normal speed to a hundred times it.
+constexpr double kMinSeconds = 1.0 / 30.0;
+constexpr double kMaxSeconds = 1e7;
+constexpr float kMinSpeed = 0.1f;
+constexpr float kMaxSpeed = 100.0f;
 
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
@@ -21,10 +30,12 @@ bool isLanguage(const std::string& s) {
 
 std::string UsageText() {
     return "usage: delve [--data-dir DIR] [--lang ja|en|zhcn|zhtw|ko] [--legacy-save]\n"
+           "             [--debug CMD[=ARG]]... [--dev]\n"
            "       delve --headless --seconds N [--seed S] [--speed K] [--report] [--autoplay]\n"
            "             [--scene title|main|howto] [--script FILE]\n"
            "       delve --screenshot PATH --scene title|main|howto [--frames N] [--script FILE]\n"
-           "       delve --script FILE (in the window)\n"
+           "             [--report]\n"
+           "       delve [--scene title|main|howto] [--script FILE] [--report] (in the window)\n"
            "       delve --version\n";
 }
 
@@ -63,6 +74,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.autoplay = true;
         } else if (opt == "--legacy-save") {
             cl.legacySave = true;
+        } else if (opt == "--dev") {
+            cl.devPanel = true;
+        } else if (opt == "--debug") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseDebugSpec(v, error)) {
+                error.insert(0, "--debug: ");
+                return std::nullopt;
+            }
+            cl.debugCommands.push_back(v);
         } else if (opt == "--data-dir") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) {
@@ -79,8 +99,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.lang = v;
         } else if (opt == "--seconds") {
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, cl.seconds) || !std::isfinite(cl.seconds) || cl.seconds < 0) {
-                error = "--seconds must be a number of seconds, 0 or more (got \"" + v + "\")";
+            // At least one frame, so the game is loaded; at most some four months of play.
+            if (!parseNumber(v, cl.seconds) || !std::isfinite(cl.seconds) ||
+                cl.seconds < kMinSeconds || cl.seconds > kMaxSeconds) {
+                error =
+                    "--seconds must be a number of seconds from 1/30 (a frame) to 10000000 (got "
+                    "\"" +
+                    v.substr(0, 40) + "\")";
                 return std::nullopt;
             }
             cl.secondsGiven = true;
@@ -93,9 +118,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.seedGiven = true;
         } else if (opt == "--speed") {
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, cl.speed) || !std::isfinite(cl.speed) || cl.speed <= 0 ||
-                cl.speed > 100) {
-                error = "--speed must be a number above 0 and at most 100 (got \"" + v + "\")";
+            if (!parseNumber(v, cl.speed) || !std::isfinite(cl.speed) || cl.speed < kMinSpeed ||
+                cl.speed > kMaxSpeed) {
+                error =
+                    "--speed must be a number from 0.1 to 100 (got \"" + v.substr(0, 40) + "\")";
                 return std::nullopt;
             }
         } else if (opt == "--screenshot") {
@@ -139,8 +165,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
         cl.mode = CommandLine::Mode::screenshot;
-    } else if (cl.secondsGiven || cl.report || cl.seedGiven || cl.autoplay) {
-        error = "--seconds, --seed, --report and --autoplay belong to --headless";
+    } else if (cl.secondsGiven || cl.seedGiven || cl.autoplay) {
+        error = "--seconds, --seed and --autoplay belong to --headless";
         return std::nullopt;
     }
     return cl;

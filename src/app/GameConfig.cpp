@@ -20,7 +20,7 @@ bool LoadGameData(GameConfig& config, const std::filesystem::path& dataDir, std:
     // Settings problems are worth a line on the console, not a refusal to start.
     engine::Log log;
     log.setSink([&err](const engine::Log::Line& line) {
-        if (line.level == engine::Log::Level::error) err << line.text << "\n";
+        if (line.level != engine::Log::Level::info) err << line.text << "\n";
     });
     config.settings = loadSettings(dataDir, log);
     return true;

@@ -1,14 +1,16 @@
 #include "app/HeadlessRunner.hpp"
 
 #include <chrono>
+#include <optional>
 #include <ostream>
 
 #include "app/Paths.hpp"
 #include "app/Report.hpp"
 #include "app/Scenes.hpp"
 #include "app/script/ScriptRunner.hpp"
-#include "core/GameMgr.hpp"
 #include "engine/Engine.hpp"
+#include "engine/platform/QuitSignals.hpp"
+#include "engine/ui/RichText.hpp"
 #include "items/AutoPlayer.hpp"
 
 namespace delve {
@@ -56,11 +58,14 @@ int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& o
         return 2;
     }
 
+    // Held before the engine starts any thread, so a stop request reaches the loop below.
+    engine::QuitSignals signals;
+    std::optional<int> stoppedBy;
     const auto wallStart = std::chrono::steady_clock::now();
     engine::Engine engine(
         engine::Services::Headless(dataDir, cl.seed, std::chrono::system_clock::now()));
     engine.log().setSink([&err](const engine::Log::Line& line) {
-        if (line.level == engine::Log::Level::error) err << line.text << "\n";
+        if (line.level != engine::Log::Level::info) err << engine::PlainText(line.text) << "\n";
     });
     RegisterScenes(engine.scenes(), config);
     const std::string first = cl.scene.value_or("main");
@@ -83,6 +88,8 @@ int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& o
         if (script && script->BeforeFrame(engine) == ScriptRunner::State::failed) break;
         if (engine.quitRequested()) break;
         engine.Step(engine.frameSeconds());
+        stoppedBy = signals.Take();
+        if (stoppedBy) break;
     }
     int code = 0;
     if (script) {
@@ -95,8 +102,11 @@ int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& o
         }
     }
     // Leaving the game saves first, as leaving for the title does.
-    if (engine::Scene* scene = engine.scenes().active()) {
-        if (GameMgr* game = scene->FindObjectOfType<GameMgr>()) game->OnApplicationQuit();
+    SaveBeforeLeaving(engine);
+    if (stoppedBy) {
+        err << "delve: stopped by signal " << *stoppedBy << " after "
+            << static_cast<long long>(engine.time().time) << " game seconds; the game was saved\n";
+        code = 128 + *stoppedBy;
     }
 
     if (cl.report) {

@@ -1,11 +1,17 @@
 #include "core/GameMgr.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
 
 #include "app/bgmPlayer.hpp"
 #include "app/soundPlayer.hpp"
 #include "core/IdleReward.hpp"
+#include "core/SaveBounds.hpp"
+#include "core/data/DBMgr.hpp"
 #include "dungeon/BattleMgr.hpp"
+#include "engine/platform/FileIO.hpp"
 #include "engine/rx/Streams.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "hero/HeroMgr.hpp"
@@ -23,13 +29,20 @@
 namespace delve {
 namespace {
 
-// Group separators every three digits, no decimals: the "N0" format.
-std::string FormatN0(long long value) {
-    const bool negative = value < 0;
-    std::string digits = std::to_string(negative ? -value : value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(i, ",");
-    return negative ? "-" + digits : digits;
+// When the save held by `backup` was written, in the player's local time ("2025-01-02 13:45").
+// The files' own time says it better than the folder's name, which records when it was replaced.
+std::string SavedAtText(const SaveBackup& backup) {
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(backup.folder / "ITEM_LIST.kvs", ec);
+    const auto when = ec ? backup.retiredAt
+                         : std::chrono::time_point_cast<engine::WallTime::duration>(
+                               std::chrono::file_clock::to_sys(written));
+    const std::time_t t = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
 }
 
 }  // namespace
@@ -133,6 +146,8 @@ void GameMgr::gotoTitle() {
 }
 
 void GameMgr::howToPlay() {
+    // The tutorial's way back builds a fresh game from the save, so it must hold the run.
+    saveData();
     engine().scenes().LoadSceneAsync("howto");
 }
 
@@ -141,27 +156,71 @@ void GameMgr::changeGameSpeed(float spd) {
 }
 
 void GameMgr::loadData() {
+    notices_.clear();
+    if (const auto& prefsAside = engine().prefs().setAside())
+        noteSetAside("UI_SaveDamaged", *prefsAside);
     SaveMgr* save = SaveMgr::Inst();
-    if (save != nullptr && save->useNewSaveSystem && save->hasFile("ITEM_LIST")) {
-        save->loadItemList();
-        if (ItemMgr* items = ItemMgr::Inst()) items->restoreItemList();
-        stoneNum = save->loadData("DATA_STONE", INIT_STONE_NUM);
-        setStone(stoneNum);
-        if (HeroMgr* hero = HeroMgr::Inst()) {
-            hero->dataHero = save->loadData("DATA_HERO", DataHero{});
-            hero->RestorHeroData();
+    if (save != nullptr && save->useNewSaveSystem) {
+        GameLoad load = save->loadGame(StoredGame{{}, INIT_STONE_NUM, DataHero{}, DataCommon{}});
+        if (load.source == GameSource::backup && load.backup) {
+            notices_.push_back(FormatText(getLang("UI_SaveRestored"), SavedAtText(*load.backup)));
         }
-        dataCommon = save->loadData("DATA_COMMON", DataCommon{});
-        checkBestFloor();
-        if (bgmPlayer* bgm = bgmPlayer::instance.get()) bgm->setBgmFlag(dataCommon.bgmFlg);
-        if (soundPlayer* sound = soundPlayer::instance.get()) {
-            sound->setSoundFlg(dataCommon.soundFlg);
+        for (const DamagedSave& damage : load.setAside) {
+            // A restore says it all; otherwise the player learns where the damaged file went.
+            if (load.source != GameSource::backup && !damage.movedTo.empty())
+                noteSetAside("UI_SaveDamaged", damage.movedTo);
         }
-        GetIdleReward(checkIdleTime());
-        OnLoad(true);
-        return;
+        if (load.source == GameSource::partial) notices_.push_back(getLang("UI_SaveRepaired"));
+        if (load.source != GameSource::none) {
+            useStoredGame(*save, std::move(load.game));
+            finishLoad(true);
+            return;
+        }
     }
     loadFromLegacyFiles();
+}
+
+void GameMgr::useStoredGame(SaveMgr& save, StoredGame game) {
+    const std::size_t statusRows =
+        DBMgr::Inst() != nullptr ? DBMgr::Inst()->statusDB.param.size() : 0;
+    warnClamped(ClampStoredGame(game, static_cast<int>(statusRows) - 1));
+    save.useItemList(std::move(game.items));
+    if (ItemMgr* items = ItemMgr::Inst()) items->restoreItemList();
+    stoneNum = game.stone;
+    setStone(stoneNum);
+    if (HeroMgr* hero = HeroMgr::Inst()) {
+        hero->dataHero = game.hero;
+        hero->RestorHeroData();
+    }
+    dataCommon = game.common;
+    checkBestFloor();
+    if (bgmPlayer* bgm = bgmPlayer::instance.get()) bgm->setBgmFlag(dataCommon.bgmFlg);
+    if (soundPlayer* sound = soundPlayer::instance.get()) sound->setSoundFlg(dataCommon.soundFlg);
+}
+
+void GameMgr::warnClamped(const std::vector<std::string>& notes) {
+    for (const std::string& note : notes)
+        engine().log().Warning("[GameMgr] " + note);
+    if (!notes.empty() && std::ranges::find(notices_, getLang("UI_SaveRepaired")) == notices_.end())
+        notices_.push_back(getLang("UI_SaveRepaired"));
+}
+
+void GameMgr::noteSetAside(const char* textId, const std::filesystem::path& movedTo) {
+    notices_.push_back(FormatText(
+        getLang(textId), movedTo.lexically_relative(engine().platform().dataDir()).string()));
+}
+
+void GameMgr::finishLoad(bool hasSaveData) {
+    std::string message;
+    for (const std::string& notice : notices_)
+        message += (message.empty() ? "" : "\n") + notice;
+    notices_.clear();
+    if (hasSaveData) {
+        const std::string reward = payIdleReward(checkIdleTime());
+        if (!reward.empty()) message += (message.empty() ? "" : "\n") + reward;
+    }
+    if (!message.empty()) showAfgMessageBox(message);
+    OnLoad(hasSaveData);
 }
 
 LegacySaveFiles GameMgr::legacyFiles() {
@@ -171,7 +230,23 @@ LegacySaveFiles GameMgr::legacyFiles() {
         engine().log().Error("[GameMgr] " + cipher.error().message + "; using the default key");
         cipher = LegacyCipher::create(LegacyCipher::defaultKey);
     }
-    return LegacySaveFiles(dataDir, cipher.value());
+    WritePolicy policy;
+    if (const SaveMgr* save = SaveMgr::Inst()) policy.sync = save->syncSaves;
+    return LegacySaveFiles(dataDir, cipher.value(), std::move(policy));
+}
+
+void GameMgr::setAsideLegacyFile(const std::filesystem::path& path, const SaveError& error) {
+    // A file that cannot be read (damaged, or written under another key) must outlive the
+    // new game's first save, so it is moved out of the way rather than overwritten.
+    std::string problem;
+    const auto moved = engine::QuarantineFile(path, &problem);
+    if (!moved) {
+        engine().log().Error("[GameMgr] " + error.message +
+                             "; could not move it aside: " + problem);
+        return;
+    }
+    engine().log().Warning("[GameMgr] " + error.message + "; kept it as " + moved->string());
+    noteSetAside("UI_OldSaveUnreadable", *moved);
 }
 
 void GameMgr::loadFromLegacyFiles() {
@@ -182,16 +257,21 @@ void GameMgr::loadFromLegacyFiles() {
     auto items = files.loadItemData();
     if (items.ok()) {
         isd = std::move(items).value();
+        warnClamped(ClampLegacyItems(isd));
         if (ItemMgr* inventory = ItemMgr::Inst()) inventory->loadItemData(isd);
         itemsRead = true;
-    } else {
+    } else if (items.error().kind == SaveErrorKind::missingFile) {
         log.Info("[GameMgr] No Item Data.");
+    } else {
+        log.Warning("[GameMgr] No Item Data.");
+        setAsideLegacyFile(files.itemPath(), items.error());
     }
 
     bool otherRead = false;
     auto other = files.loadOtherData();
     if (other.ok()) {
         osd = std::move(other).value();
+        warnClamped(ClampLegacyOther(osd));
         dataCommon.bestFloor = osd.bestFloor;
         dataCommon.bgmFlg = osd.bgmFlg;
         if (bgmPlayer* bgm = bgmPlayer::instance.get()) bgm->setBgmFlag(osd.bgmFlg);
@@ -203,17 +283,15 @@ void GameMgr::loadFromLegacyFiles() {
         reviewFlg = osd.reviewFlg;
         if (HeroMgr* hero = HeroMgr::Inst()) hero->loadOtherData(osd);
         otherRead = true;
-    } else {
+    } else if (other.error().kind == SaveErrorKind::missingFile) {
         log.Info("[GameMgr] No Other Data.");
-        log.Info("otherSaveData load exception:" + other.error().message);
+    } else {
+        log.Warning("[GameMgr] No Other Data.");
+        log.Warning("otherSaveData load exception:" + other.error().message);
+        setAsideLegacyFile(files.otherPath(), other.error());
     }
 
-    if (!itemsRead && !otherRead) {
-        OnLoad(false);
-    } else {
-        GetIdleReward(checkIdleTime());
-        OnLoad(true);
-    }
+    finishLoad(itemsRead || otherRead);
     log.Info("[gameManager] loadData end");
 }
 
@@ -239,13 +317,16 @@ void GameMgr::saveData() {
     SaveMgr* save = SaveMgr::Inst();
     HeroMgr* hero = HeroMgr::Inst();
     const bool store = save == nullptr || save->useNewSaveSystem;
+    std::optional<SaveError> failure;
     if (store && save != nullptr) {
+        // The four keys are one save: all of them reach the disk or none does.
+        save->beginSave();
         save->saveData("DATA_STONE", stoneNum);
         save->saveItemList(true);
         if (hero != nullptr) save->saveData("DATA_HERO", hero->dataHero);
         save->saveData("DATA_COMMON", dataCommon);
+        if (SaveStatus saved = save->commitSave(); !saved.ok()) failure = saved.error();
     } else if (!store) {
-        engine::Log& log = engine().log();
         const LegacySaveFiles files = legacyFiles();
         if (ItemMgr* items = ItemMgr::Inst()) isd = items->getDataToSave();
         if (hero != nullptr) osd = hero->getDataToSave();
@@ -255,18 +336,24 @@ void GameMgr::saveData() {
         osd.soundFlg = dataCommon.soundFlg;
         osd.heroStone = stoneNum;
         osd.reviewFlg = reviewFlg;
-        const auto itemStatus = files.saveItemData(isd);
-        if (!itemStatus.ok()) log.Error("[GameMgr] " + itemStatus.error().message);
-        const auto otherStatus = files.saveOtherData(osd);
-        if (!otherStatus.ok()) log.Error("[GameMgr] " + otherStatus.error().message);
+        if (SaveStatus saved = files.saveItemData(isd); !saved.ok()) failure = saved.error();
+        if (SaveStatus saved = files.saveOtherData(osd); !saved.ok()) failure = saved.error();
     }
-    writeEndTime();
+    // The end time marks the last save that reached the disk; a failed one leaves it.
+    if (!failure && !writeEndTime()) failure = SaveError{SaveErrorKind::ioError, "prefs.json"};
+    if (failure) {
+        engine().log().Error("[GameMgr] Could not save: " + failure->message);
+        showAfgMessageBox(
+            FormatText(getLang("UI_SaveFailed"), engine().platform().dataDir().string()));
+    }
     if (!store) engine().log().Info("[gameManager] saveData end");
 }
 
-void GameMgr::writeEndTime() {
-    engine().prefs().SetString("endTime", EncodeEndTime(engine().clock().nowUtc()));
-    engine().prefs().Save();
+bool GameMgr::writeEndTime() {
+    engine::Preferences& prefs = engine().prefs();
+    if (const SaveMgr* save = SaveMgr::Inst()) prefs.setSync(save->syncSaves);
+    prefs.SetString("endTime", EncodeEndTime(engine().clock().nowUtc()));
+    return prefs.Save();
 }
 
 int GameMgr::checkIdleTime() {
@@ -274,7 +361,8 @@ int GameMgr::checkIdleTime() {
     engine::WallTime end = now;
     const std::string stored = engine().prefs().GetString("endTime");
     if (!stored.empty() && !DecodeEndTime(stored, end)) {
-        engine().log().Error("[GameMgr] endTime \"" + stored + "\" is not a time; no idle reward");
+        engine().log().Warning("[GameMgr] endTime \"" + stored.substr(0, 40) +
+                               "\" is not a time; no idle reward");
         end = now;
     }
     return ClampedIdleSeconds(end, now);
@@ -288,15 +376,20 @@ void GameMgr::checkCurrentTime() {
 }
 
 void GameMgr::GetIdleReward(int idleTime) {
+    const std::string message = payIdleReward(idleTime);
+    if (!message.empty()) showAfgMessageBox(message);
+}
+
+std::string GameMgr::payIdleReward(int idleTime) {
     const IdleRewardAmount reward = ComputeIdleReward(idleTime, dataCommon.bestFloor, MIN_IDLETIME);
-    if (reward.coins == 0) return;
+    if (reward.coins == 0) return {};
     if (HeroMgr* hero = HeroMgr::Inst()) hero->giveCoin(reward.coins);
     std::string message = getLang("UI_IdleReward") + " <sprite=12>" + std::to_string(reward.coins);
     if (reward.stones > 0) {
         addStone(reward.stones);
         message += " <sprite=13>" + std::to_string(reward.stones);
     }
-    showAfgMessageBox(message);
+    return message;
 }
 
 void GameMgr::OnApplicationQuit() {

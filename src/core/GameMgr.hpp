@@ -6,7 +6,9 @@
 #include "core/SingletonComponent.hpp"
 #include "engine/platform/Clock.hpp"
 #include "engine/scene/Ref.hpp"
+#include "save/SaveResult.hpp"
 #include "save/Settings.hpp"
+#include "save/StoredGame.hpp"
 #include "save/records/DataCommon.hpp"
 #include "save/records/itemSaveData.hpp"
 #include "save/records/otherSaveData.hpp"
@@ -19,6 +21,7 @@ namespace delve {
 
 class MsgPnlCtrl;
 class LegacySaveFiles;
+class SaveMgr;
 
 // The game-state manager of the main scene: floors, crystals, the saved game-state record,
 // loading and saving across both stores, the idle reward and the header texts.
@@ -86,7 +89,7 @@ class GameMgr : public SingletonComponent<GameMgr> {
 
     // Saves, then goes to the title scene.
     void gotoTitle();
-    // Loads the tutorial scene in the background.
+    // Saves, then loads the tutorial scene in the background.
     void howToPlay();
     // Sets the engine's time scale (the speed button).
     void changeGameSpeed(float spd);
@@ -107,16 +110,31 @@ class GameMgr : public SingletonComponent<GameMgr> {
   private:
     void setStone(int num);
     void loadData();
+    // Puts a game read from the save store in place, its values first brought into bounds.
+    void useStoredGame(SaveMgr& save, StoredGame game);
     void loadFromLegacyFiles();
+    // Moves an unreadable legacy file aside, so the next save cannot overwrite it.
+    void setAsideLegacyFile(const std::filesystem::path& path, const SaveError& error);
+    // Logs each value brought back into bounds and tells the player once.
+    void warnClamped(const std::vector<std::string>& notes);
+    // Tells the player that a damaged file now lies at `movedTo`, with the text `textId`.
+    void noteSetAside(const char* textId, const std::filesystem::path& movedTo);
+    // Shows what the load repaired together with the idle reward, then starts the floor.
+    void finishLoad(bool hasSaveData);
     // The two legacy files under the configured cipher key.
     LegacySaveFiles legacyFiles();
     void OnLoad(bool hasSaveData);
     void GetIdleReward(int idleTime);
+    // Pays the reward for `idleTime` seconds away; its message, empty when nothing was paid.
+    std::string payIdleReward(int idleTime);
     void checkCurrentTime();
-    void writeEndTime();
+    // Records the time of this save for the idle reward; false when the disk refused.
+    bool writeEndTime();
 
     bool reviewFlg = false;
     bool loaded_ = false;
+    // What the load found damaged or repaired, shown to the player when it ends.
+    std::vector<std::string> notices_;
 };
 
 }  // namespace delve

@@ -21,8 +21,8 @@ IdleRewardAmount ComputeIdleReward(int idleTime, int bestFloor, int minIdleTime 
 // ticks since 0001-01-01 00:00:00 UTC, in decimal.
 std::string EncodeEndTime(engine::WallTime t);
 
-// The moment stored by EncodeEndTime; nullopt-like `ok` false when the text is not a
-// decimal 64-bit integer.
+// The moment stored by EncodeEndTime; false when the text is not a decimal 64-bit integer or
+// stands for a moment before 2000 or beyond what a time point can hold.
 bool DecodeEndTime(const std::string& text, engine::WallTime& out);
 
 // Whole seconds from `from` to `to`, clamped to 0..86,400.

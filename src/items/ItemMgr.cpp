@@ -89,11 +89,15 @@ std::string ItemMgr::getCurrentTime() const {
 }
 
 void ItemMgr::addItem(int id, int num, int lv) {
+    addEntry(id, num, lv, true);
+}
+
+void ItemMgr::addEntry(int id, int num, int lv, bool withinLimit) {
     const ItemDBData* rec = record(id);
     if (rec == nullptr) return;
     ItemPtr entry = firstEntry(id);
     if (!entry || rec->countable != 1) {
-        if (ITEM_COUNT() >= ITEM_LIMIT) {
+        if (withinLimit && ITEM_COUNT() >= ITEM_LIMIT) {
             ShowMessage("UI_InvIsFull", ITEM_LIMIT);
             return;
         }

@@ -123,6 +123,9 @@ class ItemMgr : public SingletonComponent<ItemMgr> {
     void BuyItem(int qty);
 
   private:
+    // addItem, with the limit checked only when `withinLimit`: a restored inventory comes
+    // back whole, whatever its size.
+    void addEntry(int id, int num, int lv, bool withinLimit);
     // The record "item" + id, or nullptr.
     [[nodiscard]] const ItemDBData* record(int id) const;
     // A new item filled from the record of `id` (the empty item when there is none).

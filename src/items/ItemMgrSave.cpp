@@ -19,7 +19,7 @@ void ItemMgr::loadItemData(const std::vector<itemSaveData>& list) {
         } else if (r.itemSc >= 1) {
             addItemWithNumAndShortcut(r.itemId, r.itemNum, r.itemSc);
         } else {
-            addItem(r.itemId, r.itemNum, r.itemLv);
+            addEntry(r.itemId, r.itemNum, r.itemLv, false);
         }
     }
 }

@@ -24,8 +24,8 @@ SaveResult<T> inFile(const std::filesystem::path& path, SaveResult<T> result) {
 }  // namespace
 
 LegacySaveFiles::LegacySaveFiles(std::filesystem::path dataDir, LegacyCipher cipher,
-                                 WriteFault fault)
-    : dataDir_(std::move(dataDir)), cipher_(cipher), fault_(std::move(fault)) {}
+                                 WritePolicy policy)
+    : dataDir_(std::move(dataDir)), cipher_(cipher), policy_(std::move(policy)) {}
 
 SaveStatus LegacySaveFiles::writeText(const std::filesystem::path& path,
                                       std::string_view json) const {
@@ -34,7 +34,8 @@ SaveStatus LegacySaveFiles::writeText(const std::filesystem::path& path,
     if (ec)
         return inFile(path, {SaveErrorKind::ioError,
                              "could not create " + dataDir_.string() + ": " + ec.message()});
-    SaveStatus written = writeFileAtomically(path, withLengthPrefix(cipher_.encrypt(json)), fault_);
+    SaveStatus written =
+        writeFileAtomically(path, withLengthPrefix(cipher_.encrypt(json)), policy_);
     if (!written.ok()) return inFile(path, written.error());
     return written;
 }

@@ -24,8 +24,8 @@ class LegacySaveFiles {
     // Largest legacy file that a load reads; a real one is a few kilobytes.
     static constexpr std::size_t maxFileBytes = 1u << 20;
 
-    // The files in `dataDir` under `cipher`; `fault` interrupts the steps of every write.
-    LegacySaveFiles(std::filesystem::path dataDir, LegacyCipher cipher, WriteFault fault = {});
+    // The files in `dataDir` under `cipher`, written as `policy` says (syncs, test faults).
+    LegacySaveFiles(std::filesystem::path dataDir, LegacyCipher cipher, WritePolicy policy = {});
 
     // Writes the inventory records in list order, replacing the old file safely.
     SaveStatus saveItemData(const std::vector<itemSaveData>& items) const;
@@ -47,7 +47,7 @@ class LegacySaveFiles {
 
     std::filesystem::path dataDir_;
     LegacyCipher cipher_;
-    WriteFault fault_;
+    WritePolicy policy_;
 };
 
 }  // namespace delve

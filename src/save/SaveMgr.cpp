@@ -36,9 +36,20 @@ void SaveMgr::Init() {
 
 SaveStore& SaveMgr::store() {
     if (!store_) {
-        store_ = std::make_unique<SaveStore>(engine().platform().dataDir(), engine().log());
+        WritePolicy policy;
+        policy.sync = syncSaves;
+        policy.fault = [this](WriteStep step) {
+            return writeFault ? writeFault(step) : WriteFaultAction::proceed;
+        };
+        store_ = std::make_unique<SaveStore>(dataDir(), engine().log(), std::move(policy));
+        // A save cut short by a crash is finished or discarded before anything is read.
+        (void)store_->recover(engine().clock().nowUtc());
     }
     return *store_;
+}
+
+std::filesystem::path SaveMgr::dataDir() {
+    return engine().platform().dataDir();
 }
 
 void SaveMgr::report(std::string_view key, const SaveStatus& status) {
@@ -60,10 +71,99 @@ void SaveMgr::saveItemList(bool withLog) {
 }
 
 void SaveMgr::loadItemList() {
+    useItemList(loadData("ITEM_LIST", std::vector<ItemPtr>{}));
+}
+
+void SaveMgr::useItemList(std::vector<ItemPtr> list) {
     ItemMgr* items = ItemMgr::Inst();
     if (items == nullptr) return;
-    items->itemList = loadData("ITEM_LIST", decltype(items->itemList){});
+    items->itemList = std::move(list);
     engine().log().Info("<color=blue>Load ITEM_LIST done.</color> ");
+}
+
+void SaveMgr::beginSave() {
+    batch_.emplace();
+}
+
+SaveStatus SaveMgr::commitSave() {
+    if (!batch_) return {};
+    SaveBatch batch = std::move(*batch_);
+    batch_.reset();
+    return store().commit(batch, engine().clock().nowUtc());
+}
+
+GameLoad SaveMgr::loadGame(StoredGame defaults) {
+    SaveStore& saves = store();
+    // What one save folder holds of the four keys, over the defaults.
+    struct Read {
+        StoredGame game;
+        std::vector<std::string> absent;
+        std::vector<std::pair<std::string, std::string>> damaged;  // key, problem
+        int present = 0;
+        [[nodiscard]] bool whole() const { return absent.empty() && damaged.empty(); }
+    };
+    auto readFolder = [&](const std::filesystem::path& folder) {
+        Read r;
+        auto take = [&](const char* key, auto& into) {
+            auto stored = saves.read(folder, key, into);
+            using State = typename decltype(stored)::State;
+            if (stored.state == State::present) {
+                into = std::move(stored.value);
+                ++r.present;
+            }
+            if (stored.state == State::absent) r.absent.emplace_back(key);
+            if (stored.state == State::damaged) r.damaged.emplace_back(key, stored.problem);
+        };
+        r.game = defaults;
+        take("ITEM_LIST", r.game.items);
+        take("DATA_STONE", r.game.stone);
+        take("DATA_HERO", r.game.hero);
+        take("DATA_COMMON", r.game.common);
+        return r;
+    };
+
+    GameLoad load;
+    Read live = readFolder(saves.folder());
+    if (live.whole()) {
+        load.source = GameSource::live;
+        load.game = std::move(live.game);
+        return load;
+    }
+    engine::Log& log = engine().log();
+    // The live save is damaged or incomplete: what stays of it is never overwritten.
+    for (const auto& [key, problem] : live.damaged)
+        load.setAside.push_back(saves.setAside(key, problem));
+    std::optional<Read> fallback;
+    for (const SaveBackup& backup : saves.backups()) {
+        Read r = readFolder(backup.folder);
+        if (r.whole()) {
+            for (const std::string& key : live.absent)
+                log.Warning("[SaveMgr] " + key + " is missing from " + saves.folder().string());
+            log.Warning("[SaveMgr] The save is not whole; restored the backup " +
+                        backup.folder.string());
+            load.source = GameSource::backup;
+            load.backup = backup;
+            load.game = std::move(r.game);
+            return load;
+        }
+        if (!fallback && live.present == 0 && r.present > 0) {
+            fallback = std::move(r);
+            load.backup = backup;
+        }
+    }
+    Read& best = live.present > 0 || !fallback ? live : *fallback;
+    if (best.present == 0) return load;
+    for (const std::string& key : best.absent) {
+        log.Warning("[SaveMgr] " + key + " has no readable copy in any save; using its default");
+        load.missing.push_back(key);
+    }
+    for (const auto& [key, problem] : best.damaged) {
+        log.Warning("[SaveMgr] " + key + " has no readable copy in any save; using its default");
+        load.missing.push_back(key);
+    }
+    load.source = GameSource::partial;
+    load.game = std::move(best.game);
+    return load;
 }
 
 bool SaveMgr::hasFile(std::string_view key) {

@@ -9,6 +9,7 @@
 #include "core/SingletonComponent.hpp"
 #include "lang/LangType.hpp"
 #include "save/SaveStore.hpp"
+#include "save/StoredGame.hpp"
 
 namespace delve {
 
@@ -25,10 +26,20 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     LangType testLang = LangType::ja;
     // Folder of the save files, with its trailing slash.
     std::string dirName = "savedata/";
+    // Flush every save to the disk before going on. A simulation may turn it off: a killed
+    // run still leaves a whole save, only a power cut could cost the last one.
+    bool syncSaves = true;
+    // Stands in for a crash or a full disk at the steps of every write, for tests.
+    WriteFault writeFault;
 
-    // Writes `value` under `key`, replacing what was there once the new file is safe.
+    // Writes `value` under `key`, replacing what was there once the new file is safe. While a
+    // whole save is open the value waits for commitSave instead.
     template <class T>
     void saveData(std::string_view key, const T& value) {
+        if (batch_) {
+            batch_->put(key, value);
+            return;
+        }
         report(key, store().saveData(key, value));
     }
     // The value stored under `key`, or `defaultValue`; a damaged file is moved aside.
@@ -45,6 +56,20 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     void saveItemList(bool withLog);
     // Replaces the inventory list with the stored one (empty when none).
     void loadItemList();
+    // Puts `list`, read with a whole save, in place of the inventory list.
+    void useItemList(std::vector<ItemPtr> list);
+
+    // Opens a whole save: saveData and saveItemList gather their values until commitSave.
+    void beginSave();
+    // Writes what was gathered since beginSave as one save (all of it or none of it) and
+    // keeps the save it replaces as a backup.
+    [[nodiscard]] SaveStatus commitSave();
+    // The game as the store holds it: the live save when whole, else the newest whole backup
+    // (the damaged files of the live save moved aside), else whatever can still be read.
+    // `defaults` fills every value that has no readable file.
+    GameLoad loadGame(StoredGame defaults);
+    // The data folder, for messages that name a file in it.
+    [[nodiscard]] std::filesystem::path dataDir();
 
     // Marks that the review or share page was opened, once.
     void SaveReviewFlag();
@@ -66,6 +91,7 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     void report(std::string_view key, const SaveStatus& status);
 
     std::unique_ptr<SaveStore> store_;
+    std::optional<SaveBatch> batch_;
 };
 
 }  // namespace delve

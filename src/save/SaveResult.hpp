@@ -10,6 +10,7 @@ namespace delve {
 // Why a save or load did not go through.
 enum class SaveErrorKind {
     missingFile,        // the file does not exist
+    notRegularFile,     // a folder, a pipe or a device stands where the file should be
     ioError,            // the operating system refused to read, write, sync or rename
     badLength,          // the length prefix is truncated, too large or disagrees with the file
     badBase64,          // the text is not padded standard Base64

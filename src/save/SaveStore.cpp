@@ -6,13 +6,18 @@
 
 namespace delve {
 
-SaveStore::SaveStore(const std::filesystem::path& dataDir, engine::Log& log, WriteFault fault)
-    : folder_(dataDir / folderName), log_(log), fault_(std::move(fault)) {}
+SaveStore::SaveStore(const std::filesystem::path& dataDir, engine::Log& log, WritePolicy policy)
+    : dataDir_(dataDir), folder_(dataDir / folderName), log_(log), policy_(std::move(policy)) {}
 
-std::filesystem::path SaveStore::pathOf(std::string_view key) const {
+std::filesystem::path SaveStore::fileIn(const std::filesystem::path& saveFolder,
+                                        std::string_view key) const {
     std::string name(key);
     name += fileSuffix;
-    return folder_ / name;
+    return saveFolder / name;
+}
+
+std::filesystem::path SaveStore::pathOf(std::string_view key) const {
+    return fileIn(folder_, key);
 }
 
 bool SaveStore::hasFile(std::string_view key) const {
@@ -20,21 +25,22 @@ bool SaveStore::hasFile(std::string_view key) const {
     return std::filesystem::exists(pathOf(key), ec);
 }
 
-SaveStore::Entry SaveStore::readEntry(std::string_view key) {
-    SaveResult<std::string> bytes = readWholeFile(pathOf(key), maxFileBytes);
+SaveStore::Entry SaveStore::readEntry(const std::filesystem::path& file,
+                                      std::string_view key) const {
+    SaveResult<std::string> bytes = readWholeFile(file, maxFileBytes);
     if (!bytes.ok()) {
         if (bytes.error().kind == SaveErrorKind::missingFile) return {};
-        return {std::nullopt, quarantine(key, bytes.error().message)};
+        return {std::nullopt, bytes.error().message};
     }
-    OrderedJson file = OrderedJson::parse(bytes.value(), nullptr, /*allow_exceptions=*/false);
-    if (file.is_discarded()) return {std::nullopt, quarantine(key, "not valid JSON")};
-    if (!file.is_object()) return {std::nullopt, quarantine(key, "not a JSON object")};
-    auto it = file.find(std::string(key));
-    if (it == file.end()) return {};
+    OrderedJson json = OrderedJson::parse(bytes.value(), nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded()) return {std::nullopt, "not valid JSON"};
+    if (!json.is_object()) return {std::nullopt, "not a JSON object"};
+    auto it = json.find(std::string(key));
+    if (it == json.end()) return {};
     return {std::move(*it), std::nullopt};
 }
 
-DamagedSave SaveStore::quarantine(std::string_view key, const std::string& reason) {
+DamagedSave SaveStore::setAside(std::string_view key, const std::string& reason) {
     const std::filesystem::path path = pathOf(key);
     DamagedSave damage{std::string(key), reason, {}};
     std::string error;
@@ -44,10 +50,9 @@ DamagedSave SaveStore::quarantine(std::string_view key, const std::string& reaso
                    ") and could not be moved aside: " + error);
         return damage;
     }
-    const std::filesystem::path& aside = *moved;
-    damage.movedTo = aside;
-    log_.Error("[SaveStore] " + path.string() + " cannot be read (" + reason + "); moved it to " +
-               aside.string() + " and used the default");
+    damage.movedTo = *moved;
+    log_.Warning("[SaveStore] " + path.string() + " cannot be read (" + reason + "); moved it to " +
+                 moved->string());
     return damage;
 }
 
@@ -60,15 +65,16 @@ SaveStatus SaveStore::writeEntry(std::string_view key, OrderedJson value) {
         log_.Error("[SaveStore] Could not save " + std::string(key) + ": " + error.message);
         return error;
     }
-    OrderedJson file = OrderedJson::object();
-    file[std::string(key)] = std::move(value);
-    // Text that is not UTF-8 is stored with replacement characters rather than failing.
-    const std::string text = file.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
-    SaveStatus written = writeFileAtomically(pathOf(key), text, fault_);
+    SaveStatus written =
+        writeFileAtomically(pathOf(key), SaveBatch::fileText(key, std::move(value)), policy_);
     if (!written.ok())
         log_.Error("[SaveStore] Could not save " + std::string(key) + ": " +
                    written.error().message);
     return written;
+}
+
+std::vector<SaveBackup> SaveStore::backups() const {
+    return listBackups(dataDir_ / backupsName);
 }
 
 SaveStatus SaveStore::delData(std::string_view key) {
@@ -82,13 +88,22 @@ SaveStatus SaveStore::delData(std::string_view key) {
 }
 
 SaveStatus SaveStore::deleteAllData() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-    if (!ec) return {};
-    SaveError error{SaveErrorKind::ioError,
-                    "could not delete " + folder_.string() + ": " + ec.message()};
-    log_.Error("[SaveStore] " + error.message);
-    return error;
+    // The backups go too: a save deleted on purpose must not come back at the next start.
+    for (std::string_view name : {folderName, committedName, stagingName, backupsName}) {
+        const std::filesystem::path path = dataDir_ / name;
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+        if (!ec) continue;
+        SaveError error{SaveErrorKind::ioError,
+                        "could not delete " + path.string() + ": " + ec.message()};
+        log_.Error("[SaveStore] " + error.message);
+        return error;
+    }
+    return {};
+}
+
+WriteFaultAction SaveStore::ask(WriteStep step) const {
+    return policy_.fault ? policy_.fault(step) : WriteFaultAction::proceed;
 }
 
 }  // namespace delve

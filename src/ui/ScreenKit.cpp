@@ -53,6 +53,7 @@ engine::Text& Caption(engine::Scene& scene, const std::string& name, GameObject&
     text.fontSize = fontSize;
     text.alignment = align;
     text.wrap = false;
+    text.minFontSize = fontSize * kShrinkTo;
     text.color = kTextColor;
     text.raycastTarget = false;
     return text;

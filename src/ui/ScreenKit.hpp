@@ -43,7 +43,11 @@ engine::GameObject& Fill(engine::Scene& scene, const std::string& name, engine::
 // A sprite (nine-sliced when the art gives it borders) stretched over `obj`.
 engine::Image& Skin(engine::GameObject& obj, const Art& art, const std::string& sprite,
                     engine::Color tint = engine::Color::white());
-// A text filling `parent` (inset by `inset`) that lets touches through.
+// How far a caption too long for its place may shrink, as a share of its font size.
+inline constexpr float kShrinkTo = 0.6f;
+
+// A one-line text filling `parent` (inset by `inset`) that lets touches through and
+// shrinks when it is too long.
 engine::Text& Caption(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
                       float fontSize, engine::TextAnchor align = engine::TextAnchor::middleCenter,
                       engine::Padding inset = {});

@@ -42,15 +42,21 @@ TEST(CommandLineTest, BadInputIsRefusedWithAClearReason) {
         {{"--headless", "--seconds", "ten"}, "--seconds must be"},
         {{"--headless", "--seconds", "-1"}, "--seconds must be"},
         {{"--headless", "--seconds", "5", "--speed", "0"}, "--speed must be"},
+        {{"--headless", "--seconds", "5", "--speed", "1e-30"}, "--speed must be"},
+        {{"--headless", "--seconds", "5", "--speed", "1000"}, "--speed must be"},
+        {{"--headless", "--seconds", "0"}, "--seconds must be"},
+        {{"--headless", "--seconds", "1e19"}, "--seconds must be"},
+        {{"--headless", "--seconds", std::string(5000, '9')}, "--seconds must be"},
         {{"--lang", "fr"}, "--lang must be one of"},
         {{"--headless", "--script", ""}, "--script needs a file"},
         {{"--screenshot"}, "needs a value"},
-        {{"--report"}, "belong to --headless"},
+        {{"--seed", "4"}, "belong to --headless"},
     };
     for (const auto& [args, expected] : cases) {
         std::string error;
         EXPECT_FALSE(parse(args, error)) << args.front();
         EXPECT_NE(error.find(expected), std::string::npos) << error;
+        EXPECT_LT(error.size(), 200u) << "a value is cut, not echoed whole";
     }
 }
 

@@ -1,3 +1,7 @@
+#include <pthread.h>
+
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/FolderLock.hpp"
 #include "support/RunDelve.hpp"
 
 namespace {
@@ -61,6 +66,36 @@ TEST_F(HeadlessRunTest, SameSeedSameReport) {
 TEST_F(HeadlessRunTest, BadValuesExitWithTwo) {
     EXPECT_EQ(delve("--headless --seconds soon").exitCode, 2);
     EXPECT_EQ(delve("--frobnicate").exitCode, 2);
+}
+
+TEST_F(HeadlessRunTest, TerminationSavesFirstLikeClosingTheWindow) {
+    // Held back from the start, the signal waits for the run's first frame instead of racing
+    // its start-up; the shell passes the mask on to the game.
+    sigset_t term;
+    sigset_t old;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &term, &old);
+    const DelveRun run = delve("--headless --seconds 100000 --report --data-dir " + dir.string() +
+                               " & kill -TERM $!; wait $!");
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    EXPECT_EQ(run.exitCode, 128 + SIGTERM);
+    const auto report = nlohmann::json::parse(run.out);
+    EXPECT_LT(report["gameSeconds"].get<double>(), 100000);
+    EXPECT_TRUE(std::filesystem::exists(dir / "savedata" / "ITEM_LIST.kvs"));
+}
+
+TEST_F(HeadlessRunTest, ASecondGameOnTheSameDataFolderIsRefused) {
+    std::string error;
+    const auto held = engine::FolderLock::Acquire(dir, error);
+    ASSERT_TRUE(held) << error;
+    const DelveRun second = delve("--headless --seconds 1 --data-dir " + dir.string());
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_NE(second.err.find("another Delve is already running on the data folder"),
+              std::string::npos)
+        << second.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "savedata"));
+    EXPECT_FALSE(engine::FolderLock::Acquire(dir, error)) << "one claim per folder, even here";
 }
 
 }  // namespace

@@ -101,6 +101,10 @@ const Breakage kBreakages[] = {
      },
      {"LangDB record \"UI_DefeatEnemy\": field \"lang\": entry 4 (ko) fixes the particle after "
       "\"{0}\"; write both forms, as \"을(를)\", so it suits the word put in"}},
+    {"ScrapFoundAtLevelOne",
+     [](Items& i, Enemies&, Texts&, Tables&) { i[209].hp = 0; },
+     {"ItemDB record \"item209\": field \"hp\": is 0, a crafting material needs its \"lv\" 45 so "
+      "one found in a chest arrives at the level of its tier"}},
     {"RingAbilityNone",
      [](Items& i, Enemies&, Texts&, Tables&) { i[250].fx2 = "none"; },
      {"ItemDB record \"item250\": field \"fx2\": \"none\" must be empty or an AccType ability"}},

@@ -32,6 +32,10 @@ TEST_F(GameMgrTest, FreshInstallStartsWithTenCrystalsOnTheRestartFloor) {
     EXPECT_EQ(game().getFloor(), 1);
     EXPECT_EQ(hero().dataHero.heroLv, 1);
     EXPECT_TRUE(game().dataCommon.bgmFlg);
+    // No save yet is the normal first start, not a failure worth an "exception".
+    EXPECT_TRUE(engine().log().contains("[GameMgr] No Other Data."));
+    for (const auto& line : engine().log().lines())
+        EXPECT_EQ(line.text.find("exception"), std::string::npos) << line.text;
 }
 
 TEST_F(GameMgrTest, SaveStoreWinsOverLegacyFiles) {

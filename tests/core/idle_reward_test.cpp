@@ -45,6 +45,38 @@ TEST(EndTimeTest, EncodesUtcTicksWithTheMarkBitAndReadsThemBack) {
     EXPECT_FALSE(delve::DecodeEndTime("", back));
 }
 
+TEST(EndTimeTest, AnyStoredValueDecodesWithoutOverflowAndImpossibleTimesPayNothing) {
+    using namespace std::chrono;
+    const engine::WallTime now{seconds(1'800'000'000)};
+    const auto stored = [](std::int64_t ticksSince1) {
+        return std::to_string((std::int64_t{1} << 62) + ticksSince1);
+    };
+    constexpr std::int64_t perSecond = 10'000'000;
+    constexpr std::int64_t unixEpoch = 621355968000000000LL;
+    struct Case {
+        std::string text;
+        int idle;  // seconds the reward pays for
+    };
+    const Case cases[] = {
+        {"0", 0},                                                  // year 1
+        {"-1", 0},                                                 // every bit set
+        {"9223372036854775807", 0},                                // the largest value
+        {"-9223372036854775808", 0},                               // the smallest
+        {stored(unixEpoch - 293LL * 365 * 86400 * perSecond), 0},  // 1677
+        {stored(unixEpoch + 293LL * 365 * 86400 * perSecond), 0},  // 2262
+        {stored(unixEpoch), 0},                                    // 1970
+        {stored(unixEpoch + 1'000'000'000LL * perSecond), 86400},  // 2001: a day at most
+        {stored(unixEpoch + (1'800'000'000LL - 600) * perSecond), 600},
+        {stored(unixEpoch + (1'800'000'000LL + 600) * perSecond), 0},  // the future
+        {"12a", 0},
+    };
+    for (const Case& c : cases) {
+        engine::WallTime end = now;
+        if (!delve::DecodeEndTime(c.text, end)) end = now;
+        EXPECT_EQ(delve::ClampedIdleSeconds(end, now), c.idle) << c.text;
+    }
+}
+
 TEST(EndTimeTest, IdleSecondsAreClampedToOneDayAndNeverNegative) {
     using namespace std::chrono;
     const engine::WallTime t{seconds(1000000)};

@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -115,8 +118,15 @@ TEST_F(Screenshot, AScriptPlaysFirstAndItsShotsCatchTheMomentBetween) {
     req.dataDir = dir() / "data";
     const fs::path before = dir() / "before.png";
     req.script = delve::ReadScript("0.1 shot " + before.string() + "\n0.2 tap paintBtn\n").actions;
+    std::ostringstream report;
+    req.report = &report;
     std::string error;
     ASSERT_TRUE(delve::sdl::RenderScreenshot(req, hooks, error)) << error;
+    const auto r = nlohmann::json::parse(report.str());
+    EXPECT_EQ(r["scene"], "title");
+    EXPECT_EQ(r["ui"][1]["path"], "paintBtn");
+    EXPECT_EQ(r["ui"][1]["text"], "paint");
+    req.report = nullptr;
     for (const auto& [file, colour] :
          {std::pair{before, 0xFF0000U}, std::pair{req.output, 0x00FF00U}}) {
         SDL_Surface* png = IMG_Load(file.string().c_str());
@@ -152,24 +162,27 @@ TEST(GameArea, UprightShapesFromThreeByFourToNineByTwentyOneAreUsedWhole) {
     }
 }
 
-TEST_F(Screenshot, TheBinaryWritesOneWithoutADisplay) {
-    const fs::path out = dir() / "title.png";
-    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" +
-                            std::string(DELVE_BINARY) + "' --screenshot '" + out.string() +
-                            "' --scene title --frames 3 --data-dir '" + (dir() / "d").string() +
-                            "' 2>/dev/null";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    SDL_Surface* png = IMG_Load(out.string().c_str());
-    ASSERT_NE(png, nullptr);
-    EXPECT_EQ(png->w, 540);
-    EXPECT_EQ(png->h, 960);
-    std::set<Uint32> colours;
-    for (int y = 100; y < 860; y += 7) {
-        for (int x = 0; x < 540; x += 7)
-            colours.insert(PixelAt(png, x, y));
+TEST_F(Screenshot, TheBinaryWritesOneOfEverySceneWithoutADisplay) {
+    for (const std::string scene : {"title", "howto", "main"}) {
+        SCOPED_TRACE(scene);
+        const fs::path out = dir() / (scene + ".png");
+        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" +
+                                std::string(DELVE_BINARY) + "' --screenshot '" + out.string() +
+                                "' --scene " + scene + " --frames 3 --data-dir '" +
+                                (dir() / "d").string() + "' 2>/dev/null";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        SDL_Surface* png = IMG_Load(out.string().c_str());
+        ASSERT_NE(png, nullptr);
+        EXPECT_EQ(png->w, 540);
+        EXPECT_EQ(png->h, 960);
+        std::set<Uint32> colours;
+        for (int y = 100; y < 860; y += 7) {
+            for (int x = 0; x < 540; x += 7)
+                colours.insert(PixelAt(png, x, y));
+        }
+        EXPECT_GT(colours.size(), 20U);
+        SDL_FreeSurface(png);
     }
-    EXPECT_GT(colours.size(), 20U);
-    SDL_FreeSurface(png);
 }
 
 }  // namespace

@@ -116,9 +116,10 @@ TEST_P(SaveStoreInterrupted, LeavesThePreviousSaveLoadable) {
     TempDir dir;
     RecordingLog log;
     ASSERT_TRUE(SaveStore(dir.path(), log).saveData("DATA_HERO", DataHero{}).ok());
-    SaveStore faulty(dir.path(), log, [&](WriteStep step) {
-        return step == c.step ? c.action : WriteFaultAction::proceed;
-    });
+    SaveStore faulty(dir.path(), log,
+                     WritePolicy{true, [&](WriteStep step) {
+                                     return step == c.step ? c.action : WriteFaultAction::proceed;
+                                 }});
 
     EXPECT_FALSE(faulty.saveData("DATA_HERO", sampleHero()).ok());
 
@@ -174,9 +175,10 @@ TEST_P(SaveStoreDamaged, FileIsMovedAsideReportedAndNotOverwritten) {
     EXPECT_EQ(hero.damage->movedTo, aside);
     EXPECT_EQ(readBytes(aside), c.contents);
     EXPECT_FALSE(store.hasFile("DATA_HERO"));
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_TRUE(log.errors[0].starts_with("[SaveStore] ")) << log.errors[0];
-    EXPECT_NE(log.errors[0].find("DATA_HERO.kvs.bad"), std::string::npos) << log.errors[0];
+    EXPECT_TRUE(log.errors.empty());
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_TRUE(log.warnings[0].starts_with("[SaveStore] ")) << log.warnings[0];
+    EXPECT_NE(log.warnings[0].find("DATA_HERO.kvs.bad"), std::string::npos) << log.warnings[0];
 
     // The new game's save does not bury the damaged one.
     ASSERT_TRUE(store.saveData("DATA_HERO", DataHero{}).ok());

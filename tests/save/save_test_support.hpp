@@ -74,7 +74,17 @@ class RecordingLog {
   public:
     RecordingLog() {
         log_.setSink([this](const engine::Log::Line& line) {
-            (line.level == engine::Log::Level::error ? errors : infos).push_back(line.text);
+            switch (line.level) {
+                case engine::Log::Level::info:
+                    infos.push_back(line.text);
+                    break;
+                case engine::Log::Level::warning:
+                    warnings.push_back(line.text);
+                    break;
+                case engine::Log::Level::error:
+                    errors.push_back(line.text);
+                    break;
+            }
         });
     }
     RecordingLog(const RecordingLog&) = delete;
@@ -83,6 +93,7 @@ class RecordingLog {
     operator engine::Log&() { return log_; }  // NOLINT(google-explicit-constructor)
 
     std::vector<std::string> infos;
+    std::vector<std::string> warnings;
     std::vector<std::string> errors;
 
   private:

@@ -191,17 +191,18 @@ def build_items():
                        menu=2, countable=0, price=price(0.8 * B.gear_price(B.tier_floor(t, B.RING_TIERS))),
                        **stats))
 
-    # Crafting materials: equipment that only brings its level.
+    # Crafting materials: equipment that only brings its level. A found one arrives at a
+    # level drawn up to `hp`, so `hp` is the level of its tier.
     for kind, first, img0 in (("weapon", WEAPON_MAT0, 1), ("shield", SHIELD_MAT0, 11), ("ring", RING_MAT0, 21)):
         for t in range(1, 11):
             lv = MATERIAL_LEVELS[t - 1]
             extra = dict(fx1="wsword", atkf=0.3) if kind == "weapon" else {}
             add(record(first + t - 1, kind, fmt(NO, a=MATERIALS[t - 1], b=SCRAP[kind]),
                        fmt(DES["scrap"], **nums(lv=lv)), f"material_{img0 + t - 1}",
-                       sort_key("j", first + t - 1), lv=lv, rare=9, menu=2, countable=0,
+                       sort_key("j", first + t - 1), lv=lv, hp=lv, rare=9, menu=2, countable=0,
                        price=price(lv * (15 + 0.4 * B.par(band_floor(t - 1)))), **extra))
     add(record(ABYSS_SCRAP, "weapon", join(ABYSS, SCRAP["weapon"]), fmt(DES["scrap"], **nums(lv=60)),
-               "material_31", sort_key("j", ABYSS_SCRAP), lv=60, rare=9, menu=2, countable=0,
+               "material_31", sort_key("j", ABYSS_SCRAP), lv=60, hp=60, rare=9, menu=2, countable=0,
                fx1="wsword", atkf=0.3, price=price(60 * (15 + 0.4 * B.par(1100)))))
 
     # Relics: boss treasures, three tiers above what their floor offers.

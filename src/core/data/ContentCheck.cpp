@@ -175,6 +175,10 @@ void ItemFields(const DataSet& data, std::vector<std::string>& out) {
             !Contains(EnumNames<AccType>::names, item.fx2))
             out.push_back(where + ": field \"fx2\": \"" + item.fx2 +
                           "\" must be empty or an AccType ability");
+        if (item.rare == 9 && equipment.contains(item.type) && item.hp != item.lv)
+            out.push_back(where + ": field \"hp\": is " + std::to_string(item.hp) +
+                          ", a crafting material needs its \"lv\" " + std::to_string(item.lv) +
+                          " so one found in a chest arrives at the level of its tier");
         if (item.type != "ring" && !item.fx2.empty())
             out.push_back(where + ": field \"fx2\": only rings carry an ability, found \"" +
                           item.fx2 + "\"");

@@ -1,12 +1,12 @@
 #include "engine/platform/FileIO.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace engine {
@@ -56,25 +56,76 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes the rename itself durable; without it a power cut may bring back the old name.
-void syncFolder(const std::filesystem::path& folder) {
-    const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.valid()) ::fsync(dir.get());
-}
-
 WriteFaultAction ask(const WriteFault& fault, WriteStep step) {
     return fault ? fault(step) : WriteFaultAction::proceed;
 }
 
 }  // namespace
 
+FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    FileRead out;
+    // Without O_NONBLOCK opening a pipe would wait for a writer that never comes.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!file.valid()) {
+        const int err = errno;
+        out.status = err == ENOENT ? ReadStatus::missing : ReadStatus::failed;
+        out.error =
+            err == ENOENT ? path.string() + " does not exist" : osMessage("open", path, err);
+        return out;
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) {
+        out.error = osMessage("inspect", path, errno);
+        return out;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        out.status = ReadStatus::notRegular;
+        out.error = path.string() + " is not a regular file";
+        return out;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        out.status = ReadStatus::tooLarge;
+        out.error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+        return out;
+    }
+    // The size is only a hint: the file may grow while it is read, so the limit holds throughout.
+    out.bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            out.error = osMessage("read", path, errno);
+            out.bytes.clear();
+            return out;
+        }
+        if (n == 0) break;
+        if (static_cast<std::size_t>(n) > maxBytes - out.bytes.size()) {
+            out.status = ReadStatus::tooLarge;
+            out.error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+            out.bytes.clear();
+            return out;
+        }
+        out.bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    out.status = ReadStatus::ok;
+    return out;
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return buffer.str();
+    FileRead read = ReadWholeFile(path);
+    if (read.status != ReadStatus::ok) return std::nullopt;
+    return std::move(read.bytes);
+}
+
+bool SyncFolder(const std::filesystem::path& folder, std::string* error) {
+    const std::filesystem::path name = folder.empty() ? "." : folder;
+    const Descriptor dir(::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.valid()) return fail(error, osMessage("open", name, errno));
+    // Some file systems cannot sync a folder at all; they keep their names by other means.
+    if (::fsync(dir.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
+        return fail(error, osMessage("sync", name, errno));
+    return true;
 }
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
@@ -83,44 +134,58 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
     return tmp;
 }
 
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content,
-                     std::string* error, const WriteFault& fault) {
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    const std::filesystem::path tmp = TemporaryPathFor(path);
-    Descriptor file(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!file.valid()) return fail(error, osMessage("create", tmp, errno));
+bool WriteNewFile(const std::filesystem::path& path, std::string_view content, std::string* error,
+                  const WritePolicy& policy) {
+    const WriteFault& fault = policy.fault;
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!file.valid()) return fail(error, osMessage("create", path, errno));
 
-    // Any failure from here on removes the half-made temporary file; a crash leaves it, and
-    // the next save simply truncates it.
+    // Any failure from here on removes the half-made file; a crash leaves it behind.
     auto failed = [&](const std::string& what, int err) {
         file.close();
         std::error_code ignored;
-        std::filesystem::remove(tmp, ignored);
-        return fail(error, osMessage(what, tmp, err));
+        std::filesystem::remove(path, ignored);
+        return fail(error, osMessage(what, path, err));
     };
 
     switch (ask(fault, WriteStep::write)) {
         case WriteFaultAction::crash:
             writeAll(file.get(), content.substr(0, content.size() / 2));
-            return fail(error, "write of " + tmp.string() + " cut short");
+            return fail(error, "write of " + path.string() + " cut short");
         case WriteFaultAction::fail:
             return failed("write", ENOSPC);
         case WriteFaultAction::proceed:
             if (!writeAll(file.get(), content)) return failed("write", errno);
             break;
     }
-    switch (ask(fault, WriteStep::sync)) {
-        case WriteFaultAction::crash:
-            return fail(error, "sync of " + tmp.string() + " cut short");
-        case WriteFaultAction::fail:
-            return failed("sync", EIO);
-        case WriteFaultAction::proceed:
-            if (::fsync(file.get()) != 0) return failed("sync", errno);
-            break;
+    if (policy.sync) {
+        switch (ask(fault, WriteStep::sync)) {
+            case WriteFaultAction::crash:
+                return fail(error, "sync of " + path.string() + " cut short");
+            case WriteFaultAction::fail:
+                return failed("sync", EIO);
+            case WriteFaultAction::proceed:
+                if (::fsync(file.get()) != 0) return failed("sync", errno);
+                break;
+        }
     }
     if (!file.close()) return failed("close", errno);
-    switch (ask(fault, WriteStep::rename)) {
+    return true;
+}
+
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content,
+                     std::string* error, const WritePolicy& policy) {
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    const std::filesystem::path tmp = TemporaryPathFor(path);
+    // A crash leaves the temporary file; the next save simply truncates it.
+    if (!WriteNewFile(tmp, content, error, policy)) return false;
+    auto failed = [&](const std::string& what, int err) {
+        std::error_code ignored;
+        std::filesystem::remove(tmp, ignored);
+        return fail(error, osMessage(what, tmp, err));
+    };
+    switch (ask(policy.fault, WriteStep::rename)) {
         case WriteFaultAction::crash:
             return fail(error, "rename of " + tmp.string() + " cut short");
         case WriteFaultAction::fail:
@@ -129,8 +194,17 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content
             if (::rename(tmp.c_str(), path.c_str()) != 0) return failed("rename", errno);
             break;
     }
-    syncFolder(path.parent_path().empty() ? "." : path.parent_path());
-    return true;
+    if (!policy.sync) return true;
+    // The rename is done; a refused folder sync leaves the new file but is still reported.
+    switch (ask(policy.fault, WriteStep::folderSync)) {
+        case WriteFaultAction::crash:
+            return fail(error, "sync of " + path.parent_path().string() + " cut short");
+        case WriteFaultAction::fail:
+            return fail(error, osMessage("sync", path.parent_path(), EIO));
+        case WriteFaultAction::proceed:
+            break;
+    }
+    return SyncFolder(path.parent_path(), error);
 }
 
 std::optional<std::filesystem::path> QuarantineFile(const std::filesystem::path& path,

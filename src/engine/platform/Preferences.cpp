@@ -5,21 +5,32 @@
 #include "engine/platform/FileIO.hpp"
 
 namespace engine {
+namespace {
+
+// Preferences are a handful of short strings; anything this large is not ours.
+constexpr std::size_t kMaxPrefsBytes = 1u << 20;
+
+}  // namespace
 
 Preferences::Preferences(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {
-    const auto text = ReadFile(file_);
-    if (!text) return;
-    try {
-        const auto json = nlohmann::json::parse(*text);
-        if (!json.is_object()) throw std::runtime_error("not a JSON object");
-        for (const auto& [key, value] : json.items()) {
-            if (value.is_string()) values_[key] = value.get<std::string>();
+    FileRead read = ReadWholeFile(file_, kMaxPrefsBytes);
+    if (read.status == ReadStatus::missing) return;
+    std::string problem = read.error;
+    if (read.status == ReadStatus::ok) {
+        const auto json = nlohmann::json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
+        if (json.is_object()) {
+            for (const auto& [key, value] : json.items()) {
+                if (value.is_string()) values_[key] = value.get<std::string>();
+            }
+            return;
         }
-    } catch (const std::exception& e) {
-        const auto moved = QuarantineFile(file_);
-        log_.Error("[Preferences] " + file_.string() + " is unreadable (" + e.what() +
-                   "); kept as " + (moved ? moved->string() : std::string("is")));
+        problem = json.is_discarded() ? "not valid JSON" : "not a JSON object";
     }
+    std::string error;
+    setAside_ = QuarantineFile(file_, &error);
+    log_.Warning("[Preferences] " + file_.string() + " is unreadable (" + problem + "); " +
+                 (setAside_ ? "kept as " + setAside_->string() : "could not move it: " + error) +
+                 "; starting from empty preferences");
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
@@ -36,7 +47,11 @@ bool Preferences::Save() {
     for (const auto& [key, value] : values_)
         json[key] = value;
     std::string error;
-    if (WriteFileAtomic(file_, json.dump(2) + "\n", &error)) return true;
+    WritePolicy policy;
+    policy.sync = sync_;
+    // A value that is not UTF-8 is stored with replacement characters rather than lost.
+    const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (WriteFileAtomic(file_, text + "\n", &error, policy)) return true;
     log_.Error("[Preferences] " + error);
     return false;
 }

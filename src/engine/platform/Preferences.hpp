@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/platform/Log.hpp"
@@ -22,13 +23,19 @@ class Preferences {
     void DeleteKey(const std::string& key) { values_.erase(key); }
     // Writes every value to the file; false when the disk refused.
     bool Save();
+    // Whether Save flushes the file to the disk before it returns (on by default).
+    void setSync(bool sync) { sync_ = sync; }
 
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
+    // Where the file that could not be read at start was moved, if that happened.
+    [[nodiscard]] const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
 
   private:
     std::filesystem::path file_;
     Log& log_;
     std::map<std::string, std::string> values_;
+    std::optional<std::filesystem::path> setAside_;
+    bool sync_ = true;
 };
 
 }  // namespace engine

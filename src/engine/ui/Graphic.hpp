@@ -67,12 +67,18 @@ class Text : public Graphic {
     TextAnchor alignment = TextAnchor::upperLeft;
     // Breaks lines at the rectangle's width; off, lines run on.
     bool wrap = true;
+    // Above 0, a line too long for the rectangle's width is drawn smaller, down to this
+    // font size, rather than running past the edges.
+    float minFontSize = 0.0f;
     // Line height as a factor of the font's.
     float lineSpacing = 1.0f;
     // Reads the tags; off, they show as written.
     bool richText = true;
     // Shows only the first N visible characters; negative shows all.
     int maxVisibleCharacters = -1;
+    // How tall the backend last laid the text out, in canvas units: what a scrolling
+    // view needs to know. 0 until drawn, and always 0 without a window.
+    mutable float laidOutHeight = 0.0f;
 };
 
 // Clips what its subtree draws, and where it catches the pointer, to its rectangle.

@@ -5,10 +5,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <map>
 
 #include "app/Paths.hpp"
+#include "app/Report.hpp"
 #include "app/script/ScriptRunner.hpp"
 #include "platform/sdl/FrameRenderer.hpp"
 #include "platform/sdl/GameHost.hpp"
@@ -86,9 +88,15 @@ bool StartScript(const std::string& name, std::vector<ScriptAction> actions,
     return true;
 }
 
+// Real seconds since `start`.
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 }  // namespace
 
 int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHooks& hooks) {
+    const auto wallStart = std::chrono::steady_clock::now();
     const auto dataDir = UserDataDir(cl.dataDir);
     std::string error;
     // Filled once there is something to draw with.
@@ -178,6 +186,7 @@ int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHoo
             }
         }
         if (hooks.onLeave) hooks.onLeave(engine);
+        if (cl.report) std::cout << BuildReport(engine, SecondsSince(wallStart)).dump() << "\n";
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
@@ -190,6 +199,7 @@ namespace {
 // the script failed.
 int RenderOffscreen(const ScreenshotRequest& request, const std::string& scriptName,
                     const FrontEndHooks& hooks, std::string& error) {
+    const auto wallStart = std::chrono::steady_clock::now();
     if (!PrepareDataDir(request.dataDir, error)) return 2;
     // No display needed: the offscreen driver and a renderer that paints into memory.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -253,6 +263,8 @@ int RenderOffscreen(const ScreenshotRequest& request, const std::string& scriptN
                 error = "cannot write " + request.output.string() + ": " + IMG_GetError();
                 code = 2;
             }
+            if (request.report != nullptr)
+                *request.report << BuildReport(engine, SecondsSince(wallStart)).dump() << "\n";
         }
     }
     SDL_DestroyRenderer(renderer);
@@ -274,6 +286,7 @@ int RunScreenshot(const CommandLine& cl, const GameConfig& config, const FrontEn
     request.frames = cl.frames;
     request.dataDir = UserDataDir(cl.dataDir);
     request.config = config;
+    if (cl.report) request.report = &std::cout;
     std::string error;
     if (cl.script && !LoadScript(*cl.script, request.script, error)) {
         std::cerr << "delve: " << error << "\n";

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,7 +30,7 @@ struct FrontEndHooks {
 // Opens the portrait window at the first scene (the title unless --scene says otherwise)
 // and runs the game until the player leaves, following --script if one is given; the
 // game goes on after the script's last action. Returns the process exit code (3 when
-// the script failed).
+// the script failed). With --report the report is printed when the game has saved.
 int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHooks& hooks);
 
 // What to render offscreen.
@@ -44,6 +45,8 @@ struct ScreenshotRequest {
     GameConfig config;
     // Actions to play first; the picture is then taken `frames` frames after the last.
     std::vector<ScriptAction> script;
+    // Where to print the end-of-run report, if anywhere.
+    std::ostream* report = nullptr;
 };
 
 // Renders `request.frames` frames of the scene without a display (SDL's offscreen video

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "platform/sdl/DemoScene.hpp"
+#include "engine/ui/RichText.hpp"
 #include "platform/sdl/Fonts.hpp"
 
 namespace delve::sdl {
@@ -14,7 +14,9 @@ GameHost::GameHost(const std::filesystem::path& dataDir, const GameConfig& confi
                                     engine::SpriteLibrary::Load(config.contentDir / "art"))),
       sounds_(config.sounds) {
     engine::Services services;
-    services.log->setSink([](const engine::Log::Line& line) { std::cerr << line.text << "\n"; });
+    // The console shows what a line says, not the colour tags some lines carry.
+    services.log->setSink(
+        [](const engine::Log::Line& line) { std::cerr << engine::PlainText(line.text) << "\n"; });
     auto platform = std::make_unique<SdlPlatform>(dataDir, std::move(mixer));
     platform_ = platform.get();
     services.platform = std::move(platform);
@@ -29,7 +31,6 @@ GameHost::GameHost(const std::filesystem::path& dataDir, const GameConfig& confi
         engine_->log().Info("[SdlRenderer] no art under " + (config.contentDir / "art").string() +
                             ": sprites are drawn as rectangles");
     if (hooks.registerScenes) hooks.registerScenes(engine_->scenes());
-    RegisterDemoScene(engine_->scenes(), *sprites_, *sounds_);
 }
 
 }  // namespace delve::sdl

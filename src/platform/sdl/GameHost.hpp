@@ -14,8 +14,7 @@
 namespace delve::sdl {
 
 // One game as the front end runs it: the engine on the desktop platform, the content's
-// pictures and sounds, and the scenes registered (the demo stands in for a missing
-// title scene).
+// pictures and sounds, and the game's scenes registered.
 class GameHost {
   public:
     GameHost(const std::filesystem::path& dataDir, const GameConfig& config,

@@ -20,7 +20,7 @@ constexpr long kKeepFrames = 120;
 std::string Key(const engine::Text& t, float w, float h, float ppu) {
     std::string k = t.text;
     k += '\x1f';
-    for (const float f : {w, h, ppu, t.fontSize, t.lineSpacing}) {
+    for (const float f : {w, h, ppu, t.fontSize, t.lineSpacing, t.minFontSize}) {
         k += std::to_string(static_cast<int>(std::lround(f * 16.0f)));
         k += ',';
     }
@@ -50,6 +50,18 @@ TextRenderer::~TextRenderer() {
 
 TextRenderer::Layout TextRenderer::build(const engine::Text& text, float width, float height,
                                          float ppu) {
+    float widest = 0.0f;
+    Layout layout = layOut(text, width, height, ppu, widest);
+    if (text.minFontSize > 0.0f && text.minFontSize < text.fontSize && widest > width) {
+        // Drawn as if the canvas were smaller, so every run and sprite shrinks alike.
+        const float shrink = std::max(text.minFontSize / text.fontSize, width / widest);
+        layout = layOut(text, width, height, ppu * shrink, widest);
+    }
+    return layout;
+}
+
+TextRenderer::Layout TextRenderer::layOut(const engine::Text& text, float width, float height,
+                                          float ppu, float& widest) {
     std::vector<engine::RichRun> runs;
     if (text.richText) {
         runs = engine::ParseRichText(text.text);
@@ -87,6 +99,9 @@ TextRenderer::Layout TextRenderer::build(const engine::Text& text, float width, 
     options.indentScale = ppu;
     options.maxVisible = text.maxVisibleCharacters;
     const std::vector<engine::TextLine> lines = engine::BreakLines(runs, options, measure);
+    widest = 0.0f;
+    for (const engine::TextLine& line : lines)
+        widest = std::max(widest, line.width);
 
     auto lineMetrics = [&](int pixels, float& ascent, float& skip) {
         TTF_Font* f = fonts_.At(pixels);
@@ -116,6 +131,7 @@ TextRenderer::Layout TextRenderer::build(const engine::Text& text, float width, 
     }
 
     Layout layout;
+    layout.height = total;
     float top = (height - total) * engine::VerticalFractionFromTop(text.alignment);
     const float hf = engine::HorizontalFraction(text.alignment);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -183,6 +199,7 @@ void TextRenderer::Draw(const engine::Text& text, SDL_FRect box, float ppu, engi
     auto it = layouts_.find(key);
     if (it == layouts_.end()) it = layouts_.emplace(key, build(text, box.w, box.h, ppu)).first;
     it->second.lastUsed = frame_;
+    text.laidOutHeight = it->second.height / ppu;
     for (const Piece& p : it->second.pieces) {
         const engine::Color c =
             p.color ? engine::Color{p.color->r, p.color->g, p.color->b, p.color->a * color.a}

@@ -33,7 +33,8 @@ class TextRenderer {
     TextRenderer& operator=(const TextRenderer&) = delete;
 
     // Draws `text` inside `box` (window pixels), `pixelsPerUnit` pixels to a canvas unit,
-    // in `color` where no tag sets one; `alpha` fades everything.
+    // in `color` where no tag sets one; `alpha` fades everything. Tells the text how tall
+    // it was laid out.
     void Draw(const engine::Text& text, SDL_FRect box, float pixelsPerUnit, engine::Color color);
     // Frees what no frame has used for a while.
     void EndFrame();
@@ -52,6 +53,8 @@ class TextRenderer {
     };
     struct Layout {
         std::vector<Piece> pieces;
+        // Height of all the lines, in pixels.
+        float height = 0.0f;
         long lastUsed = 0;
     };
     struct Rendered {
@@ -61,7 +64,12 @@ class TextRenderer {
         long lastUsed = 0;
     };
 
+    // The layout of `text` in a box of `width` × `height` pixels, shrunk to fit its width
+    // when the text asks for that.
     Layout build(const engine::Text& text, float width, float height, float pixelsPerUnit);
+    // The layout at `pixelsPerUnit`; `widest` receives the widest line's width in pixels.
+    Layout layOut(const engine::Text& text, float width, float height, float pixelsPerUnit,
+                  float& widest);
     Rendered* render(const Piece& piece);
 
     SDL_Renderer& renderer_;

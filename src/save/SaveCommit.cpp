@@ -1,0 +1,191 @@
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "engine/platform/FileIO.hpp"
+#include "save/SaveStore.hpp"
+
+namespace delve {
+namespace {
+
+SaveError osError(const std::string& what, const std::filesystem::path& path, int err) {
+    return {SaveErrorKind::ioError,
+            "could not " + what + " " + path.string() + ": " + std::strerror(err)};
+}
+
+const char* verbOf(WriteStep step) {
+    switch (step) {
+        case WriteStep::write:
+            return "write";
+        case WriteStep::sync:
+            return "sync";
+        case WriteStep::rename:
+            return "rename";
+        case WriteStep::folderSync:
+            break;
+    }
+    return "sync the folder";
+}
+
+}  // namespace
+
+std::optional<SaveError> SaveStore::refused(WriteStep step, const std::filesystem::path& path,
+                                            bool& crashed) const {
+    switch (ask(step)) {
+        case WriteFaultAction::proceed:
+            return std::nullopt;
+        case WriteFaultAction::crash:
+            crashed = true;
+            return SaveError{SaveErrorKind::ioError,
+                             std::string(verbOf(step)) + " of " + path.string() + " cut short"};
+        case WriteFaultAction::fail:
+            break;
+    }
+    return osError(verbOf(step), path, step == WriteStep::write ? ENOSPC : EIO);
+}
+
+SaveStatus SaveStore::renameStep(const std::filesystem::path& from, const std::filesystem::path& to,
+                                 bool& crashed) const {
+    if (auto error = refused(WriteStep::rename, from, crashed)) return *error;
+    if (::rename(from.c_str(), to.c_str()) != 0) return osError("rename", from, errno);
+    return {};
+}
+
+SaveStatus SaveStore::syncStep(const std::filesystem::path& folder, bool& crashed) const {
+    if (!policy_.sync) return {};
+    if (auto error = refused(WriteStep::folderSync, folder, crashed)) return *error;
+    std::string error;
+    if (!engine::SyncFolder(folder, &error)) return SaveError{SaveErrorKind::ioError, error};
+    return {};
+}
+
+SaveStatus SaveStore::carryOver(const SaveBatch& batch,
+                                const std::filesystem::path& staging) const {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder_, ec)) return {};
+    for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::filesystem::path& from = it->path();
+        const std::string name = from.filename().string();
+        const bool written = std::ranges::any_of(batch.entries(), [&](const SaveBatch::Entry& e) {
+            return fileIn(folder_, e.key) == from;
+        });
+        std::error_code kind;
+        if (written || from.extension() == ".tmp" || !it->is_regular_file(kind) ||
+            it->is_symlink(kind))
+            continue;
+        const std::filesystem::path to = staging / name;
+        // A second name for the same bytes costs nothing; files are only ever replaced, never
+        // changed in place, so the live save and its backups may share them.
+        if (::link(from.c_str(), to.c_str()) == 0) continue;
+        engine::FileRead read = engine::ReadWholeFile(from, maxFileBytes);
+        std::string error;
+        if (read.status != engine::ReadStatus::ok)
+            return SaveError{SaveErrorKind::ioError, "could not carry over " + read.error};
+        if (!engine::WriteNewFile(to, read.bytes, &error, WritePolicy{policy_.sync, {}}))
+            return SaveError{SaveErrorKind::ioError, error};
+    }
+    if (ec) return osError("list", folder_, ec.value());
+    return {};
+}
+
+SaveStatus SaveStore::commit(const SaveBatch& batch, engine::WallTime now) {
+    if (SaveStatus ready = recover(now); !ready.ok()) return ready;
+    const std::filesystem::path staging = dataDir_ / stagingName;
+    bool crashed = false;
+    // What a crash leaves stays for recover() to find, as it would after a real one.
+    auto abandon = [&](const SaveError& error) -> SaveStatus {
+        if (!crashed) {
+            std::error_code ignored;
+            std::filesystem::remove_all(staging, ignored);
+        }
+        log_.Error("[SaveStore] Could not save: " + error.message);
+        return error;
+    };
+
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+    if (ec || !std::filesystem::create_directory(staging, ec))
+        return abandon(osError("create", staging, ec ? ec.value() : EEXIST));
+    const WritePolicy gated{policy_.sync, [&](WriteStep step) {
+                                const WriteFaultAction action = ask(step);
+                                if (action == WriteFaultAction::crash) crashed = true;
+                                return action;
+                            }};
+    for (const SaveBatch::Entry& entry : batch.entries()) {
+        std::string error;
+        if (!engine::WriteNewFile(fileIn(staging, entry.key), entry.text, &error, gated))
+            return abandon({SaveErrorKind::ioError, error});
+    }
+    if (SaveStatus carried = carryOver(batch, staging); !carried.ok())
+        return abandon(carried.error());
+    if (SaveStatus synced = syncStep(staging, crashed); !synced.ok())
+        return abandon(synced.error());
+    // The commit: from this rename on, the new save is the one the next start loads.
+    if (SaveStatus committed = renameStep(staging, dataDir_ / committedName, crashed);
+        !committed.ok())
+        return abandon(committed.error());
+    if (SaveStatus placed = rollForward(now, crashed); !placed.ok()) {
+        log_.Error("[SaveStore] Saved, but could not put the save in place: " +
+                   placed.error().message);
+        return placed;
+    }
+    pruneBackups(now);
+    return {};
+}
+
+SaveStatus SaveStore::rollForward(engine::WallTime now, bool& crashed) {
+    const std::filesystem::path committed = dataDir_ / committedName;
+    std::error_code ec;
+    if (!std::filesystem::exists(committed, ec)) return {};
+    if (std::filesystem::exists(folder_, ec)) {
+        const std::filesystem::path root = dataDir_ / backupsName;
+        std::filesystem::create_directories(root, ec);
+        const std::vector<SaveBackup> kept = listBackups(root);
+        const std::uint64_t number = kept.empty() ? 1 : kept.front().number + 1;
+        SaveStatus retired = renameStep(folder_, root / backupName(number, now), crashed);
+        // The committed save is whole and newer, so the old one may go if it cannot be kept.
+        if (!retired.ok() && !crashed) {
+            log_.Info("[SaveStore] Could not keep the replaced save as a backup: " +
+                      retired.error().message);
+            std::filesystem::remove_all(folder_, ec);
+            if (ec) return osError("remove", folder_, ec.value());
+        }
+        if (crashed) return retired;
+    }
+    if (SaveStatus placed = renameStep(committed, folder_, crashed); !placed.ok()) return placed;
+    // One flush of the data folder makes both renames last; a backup lost to a power cut
+    // in between costs nothing that the live save does not hold.
+    return syncStep(dataDir_, crashed);
+}
+
+SaveStatus SaveStore::recover(engine::WallTime now) {
+    bool crashed = false;
+    std::error_code ec;
+    const bool interrupted = std::filesystem::exists(dataDir_ / committedName, ec);
+    SaveStatus forward = rollForward(now, crashed);
+    if (interrupted && forward.ok())
+        log_.Info("[SaveStore] Finished a save that was interrupted after it was complete");
+    if (!forward.ok())
+        log_.Error("[SaveStore] Could not finish an interrupted save: " + forward.error().message);
+    const std::filesystem::path staging = dataDir_ / stagingName;
+    if (std::filesystem::exists(staging, ec)) {
+        std::filesystem::remove_all(staging, ec);
+        log_.Info("[SaveStore] Discarded a save that was interrupted before it was complete");
+        if (ec) return osError("remove", staging, ec.value());
+    }
+    return forward;
+}
+
+void SaveStore::pruneBackups(engine::WallTime now) {
+    for (const SaveBackup& old : backupsToDrop(backups(), now, keepLatest, keepDays)) {
+        std::error_code ec;
+        std::filesystem::remove_all(old.folder, ec);
+        if (ec) log_.Info("[SaveStore] Could not delete the old backup " + old.folder.string());
+    }
+}
+
+}  // namespace delve

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "save/SaveStore.hpp"
+#include "save/records/DataCommon.hpp"
+#include "save/records/DataHero.hpp"
+#include "save_test_support.hpp"
+
+namespace delve {
+namespace {
+
+using testing::ItemFields;
+using testing::readBytes;
+using testing::RecordingLog;
+using testing::TempDir;
+
+using std::chrono::hours;
+
+const engine::WallTime kStart{std::chrono::seconds(1'750'000'000)};
+
+// The four keys of one save, each carrying the save's mark so a mix of two saves shows.
+struct Game {
+    int mark = 0;
+
+    SaveBatch batch() const {
+        SaveBatch b;
+        b.put("DATA_STONE", mark);
+        ItemFields item;
+        item.Id = 57;
+        item.Num = mark;
+        b.put("ITEM_LIST", std::vector<ItemFields>(3, item));
+        DataHero hero;
+        hero.heroCoin = mark;
+        b.put("DATA_HERO", hero);
+        b.put("DATA_COMMON", DataCommon{mark, mark, true, true});
+        return b;
+    }
+};
+
+// The mark of the whole save in `store`'s live folder, 0 when there is none, −1 when the
+// keys disagree or one is unreadable.
+int loadedMark(const SaveStore& store) {
+    const auto& folder = store.folder();
+    auto stone = store.read(folder, "DATA_STONE", 0);
+    auto items = store.read(folder, "ITEM_LIST", std::vector<ItemFields>{});
+    auto hero = store.read(folder, "DATA_HERO", DataHero{});
+    auto common = store.read(folder, "DATA_COMMON", DataCommon{});
+    using State = StoredValue<int>::State;
+    const bool none = stone.state == State::absent &&
+                      items.state == StoredValue<std::vector<ItemFields>>::State::absent &&
+                      hero.state == StoredValue<DataHero>::State::absent &&
+                      common.state == StoredValue<DataCommon>::State::absent;
+    if (none) return 0;
+    if (stone.state != State::present || items.value.size() != 3) return -1;
+    const int mark = stone.value;
+    for (const ItemFields& item : items.value)
+        if (item.Num != mark) return -1;
+    if (hero.value.heroCoin != mark || common.value.crntFloor != mark) return -1;
+    return mark;
+}
+
+// Counts the steps of a save and, at step `at`, answers `action`.
+struct StepFault {
+    int at = -1;
+    WriteFaultAction action = WriteFaultAction::proceed;
+    int seen = 0;
+    std::vector<WriteStep> steps;
+
+    WriteFault fault() {
+        return [this](WriteStep step) {
+            steps.push_back(step);
+            return seen++ == at ? action : WriteFaultAction::proceed;
+        };
+    }
+};
+
+TEST(WholeSave, EveryCrashOrFullDiskLeavesTheOldSaveOrTheNewOneWhole) {
+    // Count the steps of a save that replaces another.
+    StepFault counter;
+    {
+        TempDir dir;
+        RecordingLog log;
+        SaveStore store(dir.path(), log, WritePolicy{true, counter.fault()});
+        ASSERT_TRUE(store.commit(Game{1}.batch(), kStart).ok());
+        counter.steps.clear();
+        counter.seen = 0;
+        ASSERT_TRUE(store.commit(Game{2}.batch(), kStart + hours(1)).ok());
+    }
+    const int steps = counter.seen;
+    // Four files written and flushed, the new folder flushed, three renames, one more flush.
+    ASSERT_EQ(steps, 4 * 2 + 1 + 3 + 1);
+
+    for (bool firstSave : {false, true}) {
+        for (auto action : {WriteFaultAction::crash, WriteFaultAction::fail}) {
+            for (int at = 0; at < steps; ++at) {
+                SCOPED_TRACE(
+                    (firstSave ? "first save, " : "") +
+                    std::string(action == WriteFaultAction::crash ? "crash" : "full disk") +
+                    " at step " + std::to_string(at));
+                TempDir dir;
+                RecordingLog log;
+                const int before = firstSave ? 0 : 1;
+                if (!firstSave) {
+                    SaveStore first(dir.path(), log, WritePolicy{false, {}});
+                    ASSERT_TRUE(first.commit(Game{1}.batch(), kStart).ok());
+                    ASSERT_TRUE(first.saveData("REVIEW_DONE", 1).ok());
+                }
+                StepFault fault;
+                fault.at = at;
+                fault.action = action;
+                SaveStore faulty(dir.path(), log, WritePolicy{true, fault.fault()});
+                (void)faulty.commit(Game{2}.batch(), kStart + hours(1)).ok();
+
+                // The next start.
+                SaveStore restarted(dir.path(), log, WritePolicy{false, {}});
+                ASSERT_TRUE(restarted.recover(kStart + hours(2)).ok());
+                const int mark = loadedMark(restarted);
+                EXPECT_TRUE(mark == before || mark == 2) << "loaded a torn save: " << mark;
+                if (action == WriteFaultAction::fail && at <= steps - 4) {
+                    EXPECT_EQ(mark, before) << "a save refused before its commit changes nothing";
+                }
+                if (!firstSave) {
+                    EXPECT_TRUE(restarted.hasFile("REVIEW_DONE"));
+                }
+                EXPECT_FALSE(std::filesystem::exists(dir.path() / SaveStore::stagingName));
+                EXPECT_FALSE(std::filesystem::exists(dir.path() / SaveStore::committedName));
+
+                // Whatever was left behind, the next save goes through whole.
+                ASSERT_TRUE(restarted.commit(Game{3}.batch(), kStart + hours(3)).ok());
+                EXPECT_EQ(loadedMark(restarted), 3);
+                if (!firstSave) {
+                    EXPECT_TRUE(restarted.hasFile("REVIEW_DONE"));
+                }
+            }
+        }
+    }
+}
+
+TEST(WholeSave, ReplacedSavesStayAsBackupsAndUnrelatedFilesCarryOver) {
+    TempDir dir;
+    RecordingLog log;
+    SaveStore store(dir.path(), log);
+    ASSERT_TRUE(store.commit(Game{1}.batch(), kStart).ok());
+    ASSERT_TRUE(store.saveData("REVIEW_DONE", 1).ok());
+    std::filesystem::create_directories(store.folder());
+    testing::writeBytes(store.folder() / "DATA_HERO.kvs.bad", "damaged long ago");
+    testing::writeBytes(store.folder() / "ITEM_LIST.kvs.tmp", "left by a crash");
+    for (int mark = 2; mark <= 3; ++mark)
+        ASSERT_TRUE(store.commit(Game{mark}.batch(), kStart + hours(mark)).ok());
+
+    EXPECT_EQ(loadedMark(store), 3);
+    EXPECT_EQ(readBytes(store.folder() / "DATA_HERO.kvs.bad"), "damaged long ago");
+    EXPECT_TRUE(store.hasFile("REVIEW_DONE"));
+    EXPECT_FALSE(std::filesystem::exists(store.folder() / "ITEM_LIST.kvs.tmp"));
+    const std::vector<SaveBackup> backups = store.backups();
+    ASSERT_EQ(backups.size(), 2u);
+    EXPECT_EQ(backups[0].retiredAt, kStart + hours(3));
+    EXPECT_EQ(backups[0].folder.filename().string().substr(0, 7), "000002-");
+    EXPECT_EQ(store.read(backups[0].folder, "DATA_STONE", 0).value, 2);
+    EXPECT_EQ(store.read(backups[1].folder, "DATA_STONE", 0).value, 1);
+    EXPECT_TRUE(log.errors.empty());
+
+    EXPECT_TRUE(store.deleteAllData().ok());
+    EXPECT_TRUE(store.backups().empty());
+    EXPECT_EQ(loadedMark(store), 0);
+}
+
+TEST(WholeSave, KeepsTheLastFiveAndOneADayForAWeek) {
+    // A save every six hours for ten days.
+    TempDir dir;
+    RecordingLog log;
+    SaveStore store(dir.path(), log, WritePolicy{false, {}});
+    constexpr int saves = 40;
+    for (int i = 0; i < saves; ++i)
+        ASSERT_TRUE(store.commit(Game{i + 1}.batch(), kStart + hours(6 * i)).ok());
+    const engine::WallTime now = kStart + hours(6 * (saves - 1));
+
+    std::vector<int> kept;
+    for (const SaveBackup& backup : store.backups())
+        kept.push_back(store.read(backup.folder, "DATA_STONE", 0).value);
+    // Backup k was replaced by save k + 1, at 6·k hours: the five newest, and the newest of
+    // each of the last seven days.
+    const auto dayOf = [](engine::WallTime t) { return std::chrono::floor<std::chrono::days>(t); };
+    std::vector<int> expected;
+    for (int mark = saves - 1; mark >= 1; --mark) {
+        const auto day = dayOf(kStart + hours(6 * mark));
+        const bool newestOfDay = mark == saves - 1 || dayOf(kStart + hours(6 * (mark + 1))) != day;
+        const bool recent = day > dayOf(now) - std::chrono::days(7);
+        if (mark >= saves - 5 || (newestOfDay && recent)) expected.push_back(mark);
+    }
+    EXPECT_EQ(kept, expected);
+}
+
+TEST(WholeSave, BackupNamesSortByNumberAndReadBack) {
+    const engine::WallTime t = kStart + std::chrono::seconds(5);
+    const std::string name = backupName(42, t);
+    EXPECT_EQ(name, "000042-20250615T150645Z");
+    auto parsed = parseBackupName(std::filesystem::path("x") / name);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->number, 42u);
+    EXPECT_EQ(parsed->retiredAt, t);
+    for (const char* stranger : {"notes", "000042-20250615T150325", "x-20250615T150325Z",
+                                 "000042-20251315T150325Z", "000042-20250615T250325Z"})
+        EXPECT_FALSE(parseBackupName(stranger)) << stranger;
+}
+
+}  // namespace
+}  // namespace delve
