@@ -28,8 +28,8 @@
 #include "ui/menu/MenuMgr.hpp"
 #include "ui/menu/MenuScreen.hpp"
 #include "ui/shortcut/ShortcutScreen.hpp"
-#include "ui/store/StoreScreen.hpp"
 #include "ui/speedButton.hpp"
+#include "ui/store/StoreScreen.hpp"
 
 namespace delve {
 namespace {

@@ -35,8 +35,8 @@ void CraftMatPnl::Redraw() {
         itemBtns.SetItemList(items->GetCraftBaseList(), true);
     } else {
         const CraftPnl* forge = craftPnl.get();
-        itemBtns.SetItemList(items->GetCraftMatList(forge != nullptr ? forge->GetBaseItem() : nullptr),
-                             true);
+        itemBtns.SetItemList(
+            items->GetCraftMatList(forge != nullptr ? forge->GetBaseItem() : nullptr), true);
     }
 }
 

@@ -89,7 +89,8 @@ CraftPnl& BuildCraftPnl(engine::Scene& scene, const kit::Art& art, MenuScreen& s
     engine::Text& costLabel =
         kit::Caption(scene, "costLabel", cost, 10, TextAnchor::middleRight, {0, 40, 0, 0});
     costLabel.text = "<sprite=13>";
-    pnl.costText = &kit::Caption(scene, "costText", cost, 11, TextAnchor::middleRight, {0, 4, 0, 0});
+    pnl.costText =
+        &kit::Caption(scene, "costText", cost, 11, TextAnchor::middleRight, {0, 4, 0, 0});
 
     engine::Button& craft = kit::TextButton(scene, art, "doCraftBtn", page, "", 12, "button_gold");
     Row(craft.gameObject(), 0.0f, 0.6f, kButtonsY, kit::kTouchHeight);

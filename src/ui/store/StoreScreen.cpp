@@ -43,8 +43,7 @@ StorePnl& BuildStorePnl(engine::Scene& scene, const kit::Art& art, MenuScreen& s
     return pnl;
 }
 
-StoreActionPnl& BuildStoreActionPnl(engine::Scene& scene, const kit::Art& art,
-                                    MenuScreen& screen) {
+StoreActionPnl& BuildStoreActionPnl(engine::Scene& scene, const kit::Art& art, MenuScreen& screen) {
     const Dialog d = BuildDialog(scene, art, *screen.dialogs, "storeActionPnl", kActionHeight);
     GameObject& root = *d.root;
     auto& pnl = root.AddComponent<StoreActionPnl>();
@@ -63,9 +62,10 @@ StoreActionPnl& BuildStoreActionPnl(engine::Scene& scene, const kit::Art& art,
     desText.color = kit::kTextColor;
     desText.raycastTarget = false;
     const float desBottom = d.bottom + kit::kTouchHeight + 30.0f;
-    kit::Place(des, {0, 0}, {1, 0}, {-kit::kTouchHeight / 2.0f, desBottom},
-               {-2.0f * kDialogInset - kit::kTouchHeight, kActionHeight - kit::kTouchHeight - 36.0f},
-               {0.5f, 0});
+    kit::Place(
+        des, {0, 0}, {1, 0}, {-kit::kTouchHeight / 2.0f, desBottom},
+        {-2.0f * kDialogInset - kit::kTouchHeight, kActionHeight - kit::kTouchHeight - 36.0f},
+        {0.5f, 0});
     pnl.desText = &desText;
 
     GameObject& money = scene.CreateObject("moneyText", &root);

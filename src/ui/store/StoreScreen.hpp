@@ -13,7 +13,6 @@ class StorePnl;
 StorePnl& BuildStorePnl(engine::Scene& scene, const kit::Art& art, MenuScreen& screen);
 // The store action panel "storeActionPnl" with "buyOneBtn", "buyTenBtn", "closeBtn" and the
 // coins held ("moneyText").
-StoreActionPnl& BuildStoreActionPnl(engine::Scene& scene, const kit::Art& art,
-                                    MenuScreen& screen);
+StoreActionPnl& BuildStoreActionPnl(engine::Scene& scene, const kit::Art& art, MenuScreen& screen);
 
 }  // namespace delve
