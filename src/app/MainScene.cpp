@@ -25,6 +25,7 @@
 #include "lang/SprMgr.hpp"
 #include "lang/UtilityMgr.hpp"
 #include "save/SaveMgr.hpp"
+#include "ui/craft/CraftScreen.hpp"
 #include "ui/eqp/EqpPnl.hpp"
 #include "ui/eqp/EqpScreen.hpp"
 #include "ui/menu/MenuMgr.hpp"
@@ -34,6 +35,7 @@
 #include "ui/settings/SettingsScreen.hpp"
 #include "ui/shortcut/ShortcutScreen.hpp"
 #include "ui/speedButton.hpp"
+#include "ui/store/StoreScreen.hpp"
 
 namespace delve {
 namespace {
@@ -123,6 +125,9 @@ void addMenus(engine::Scene& scene, const std::shared_ptr<const engine::SpriteLi
     BuildShortcutPnl(scene, art, menus);
     BuildItemActionPnl(scene, art, menus);
     managers.eqp.EqpPnl.set(&BuildEqpPnl(scene, art, menus, itemPnl));
+    BuildStorePnl(scene, art, menus);
+    BuildStoreActionPnl(scene, art, menus);
+    BuildCraftMatPnl(scene, art, menus, BuildCraftPnl(scene, art, menus));
     SettingsPnl& settings = BuildSettingsPnl(scene, art, menus);
     MenuMgr& menu = *menus.menu;
     managers.items.panels.set(&menu);
