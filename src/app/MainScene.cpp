@@ -1,6 +1,10 @@
 #include "app/MainScene.hpp"
 
+#include "app/ads/AdMgr.hpp"
+#include "app/ads/AdScene.hpp"
 #include "app/bgmPlayer.hpp"
+#include "app/debug/DebugMgr.hpp"
+#include "app/iap/IAPScene.hpp"
 #include "app/soundPlayer.hpp"
 #include "core/GameMgr.hpp"
 #include "core/data/DBMgr.hpp"
@@ -133,6 +137,11 @@ void BuildMainScene(engine::Scene& scene, const GameConfig& config) {
     game.stoneText = field.stoneText;
     game.floorText = field.floorText;
     game.bestFloorText = field.bestFloorText;
+
+    AdMgr& ads = AddAdvertising(scene, config, art);
+    if (auto* effects = scene.FindObjectOfType<itemMaterializer>()) effects->AdMgr.set(&ads);
+    AddPurchases(scene, config, art, field.stoneText);
+    AddDebugMgr(scene, config, art);
 }
 
 }  // namespace delve

@@ -125,29 +125,29 @@ void BuildStatus(engine::Scene& scene, const Art& art, GameObject& canvas, Scree
     engine::Text& lv = Cell(scene, "LvLabel", status, 0.0f, 0.2f, row1, 8, 14, 9);
     lv.text = "Lv";
     lv.color = kDim;
-    s.lvText = &Cell(scene, "LvText", status, 0.0f, 0.2f, row1, 24, 14, 11);
+    s.lvText = &Cell(scene, "lvText", status, 0.0f, 0.2f, row1, 24, 14, 11);
     engine::Text& exp = Cell(scene, "ExpLabel", status, 0.2f, 0.52f, row1, 2, 14, 9);
     exp.text = "EXP";
     exp.color = kDim;
-    s.expText = &Cell(scene, "ExpText", status, 0.2f, 0.52f, row1, 22, 14, 10);
-    s.atkLabel = &Cell(scene, "AtkLabel", status, 0.52f, 0.76f, row1, 2, 14, 9);
+    s.expText = &Cell(scene, "expText", status, 0.2f, 0.52f, row1, 22, 14, 10);
+    s.atkLabel = &Cell(scene, "atkLabel", status, 0.52f, 0.76f, row1, 2, 14, 9);
     s.atkLabel->color = kDim;
-    s.atkText = &Cell(scene, "AtkText", status, 0.52f, 0.76f, row1, 24, 14, 10);
-    s.defLabel = &Cell(scene, "DefLabel", status, 0.76f, 1.0f, row1, 2, 14, 9);
+    s.atkText = &Cell(scene, "atkText", status, 0.52f, 0.76f, row1, 24, 14, 10);
+    s.defLabel = &Cell(scene, "defLabel", status, 0.76f, 1.0f, row1, 2, 14, 9);
     s.defLabel->color = kDim;
-    s.defText = &Cell(scene, "DefText", status, 0.76f, 1.0f, row1, 24, 14, 10);
+    s.defText = &Cell(scene, "defText", status, 0.76f, 1.0f, row1, 24, 14, 10);
 
     // Two gauge rows: the label, the bar stretching with the width, the value.
     const Vec2 topLeft{0, 1};
     const Vec2 topRight{1, 1};
     for (int row = 0; row < 2; ++row) {
         const float y = row == 0 ? -26.0f : -40.0f;
-        engine::Text& label = Label(scene, row == 0 ? "HpLabel" : "StomachLabel", status, topLeft,
+        engine::Text& label = Label(scene, row == 0 ? "hpLabel" : "stomachLabel", status, topLeft,
                                     {28, y}, {44, 12}, 9);
         label.color = kDim;
-        heroHpBar& bar = Gauge(scene, art, row == 0 ? "HpBar" : "StomachBar", status, y,
+        heroHpBar& bar = Gauge(scene, art, row == 0 ? "hpBar" : "stomachBar", status, y,
                                row == 0 ? "bar_hp" : "bar_food");
-        engine::Text& value = Label(scene, row == 0 ? "HpText" : "StomachText", status, topRight,
+        engine::Text& value = Label(scene, row == 0 ? "hpText" : "stomachText", status, topRight,
                                     {-36, y}, {64, 12}, 9);
         label.minFontSize = value.minFontSize = 9 * kit::kShrinkTo;
         (row == 0 ? s.hpLabel : s.stomachLabel) = &label;
@@ -159,19 +159,19 @@ void BuildStatus(engine::Scene& scene, const Art& art, GameObject& canvas, Scree
 void BuildBossBar(engine::Scene& scene, const Art& art, GameObject& canvas, Screen& s) {
     const Vec2 top{0.5f, 1.0f};
     GameObject& obj =
-        UiObject(scene, "BossBar", canvas, top, top,
+        UiObject(scene, "bossHpBar", canvas, top, top,
                  {0, -(layout::kHeaderHeight + layout::kStatusHeight + 16)}, {180, 24});
     auto& boss = obj.AddComponent<bossStatus>();
     boss.nameText =
-        &Label(scene, "BossName", obj, {0.5f, 1}, {0, -5}, {180, 12}, 9, TextAnchor::middleCenter);
-    boss.hpBar = &TrackedBar(scene, art, "BossHp", obj, {0.5f, 0}, {0, 5}, {180, 9}, "bar_boss");
+        &Label(scene, "nameText", obj, {0.5f, 1}, {0, -5}, {180, 12}, 9, TextAnchor::middleCenter);
+    boss.hpBar = &TrackedBar(scene, art, "hpBar", obj, {0.5f, 0}, {0, 5}, {180, 9}, "bar_boss");
     obj.SetActive(false);
     s.bossBar = &boss;
 }
 
 void BuildLog(engine::Scene& scene, const Art& art, GameObject& canvas, Screen& s) {
     const float height = layout::kLogTop - layout::kLogBottom;
-    GameObject& obj = UiObject(scene, "BattleLog", canvas, {0, 0}, {1, 0}, {0, layout::kLogTop},
+    GameObject& obj = UiObject(scene, "logPnl", canvas, {0, 0}, {1, 0}, {0, layout::kLogTop},
                                {-8, height}, {0.5f, 1.0f});
     Picture(obj, art, "panel_inset", engine::Color{0.35f, 0.33f, 0.42f, 0.95f}).raycastTarget =
         false;
@@ -194,17 +194,17 @@ void BuildLog(engine::Scene& scene, const Art& art, GameObject& canvas, Screen& 
 }
 
 void BuildMessageBox(engine::Scene& scene, const Art& art, GameObject& canvas, Screen& s) {
-    GameObject& obj = UiObject(scene, "MessageBox", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    GameObject& obj = UiObject(scene, "msgPnl", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto& group = obj.AddComponent<engine::CanvasGroup>();
     // Centred over the field band, a little narrower than the narrowest screen.
     GameObject& holder = UiObject(scene, "Holder", obj, {0, 0}, {1, 0},
                                   {0, (kGroundLine + layout::kStatusBottom) / 2.0f}, {0, 0});
-    GameObject& box = UiObject(scene, "Box", holder, {0, 0.5f}, {1, 0.5f}, {0, 0}, {-16, 64});
+    GameObject& box = UiObject(scene, "bgImg", holder, {0, 0.5f}, {1, 0.5f}, {0, 0}, {-16, 64});
     Picture(box, art, "panel");
     auto& msg = obj.AddComponent<MsgPnlCtrl>();
     msg.thisCG = &group;
     msg.bgImg = &box;
-    GameObject& textObj = UiObject(scene, "MsgText", box, {0, 0}, {1, 1}, {0, 0}, {-20, -12});
+    GameObject& textObj = UiObject(scene, "msgText", box, {0, 0}, {1, 1}, {0, 0}, {-20, -12});
     msg.msgText = &textObj.AddComponent<engine::Text>();
     msg.msgText->fontSize = 11;
     msg.msgText->alignment = TextAnchor::middleCenter;
@@ -241,7 +241,7 @@ Screen BuildScreen(engine::Scene& scene, const Art& art) {
     s.dmgNums = &UiObject(scene, "DmgNums", safe, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     s.menuLayer = &UiObject(scene, "Menus", safe, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     BuildMessageBox(scene, art, safe, s);
-    GameObject& fadeObj = UiObject(scene, "Fade", canvasObj, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    GameObject& fadeObj = UiObject(scene, "fadeImg", canvasObj, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto& fade = fadeObj.AddComponent<engine::Image>();
     fade.color = engine::Color{0, 0, 0, 0};
     fade.raycastTarget = false;

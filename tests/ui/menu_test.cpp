@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "hero/EqpMgr.hpp"
+#include "ui/BtnAnim.hpp"
 #include "ui/MenuWorld.hpp"
 #include "ui/menu/ItemActionPnl.hpp"
 #include "ui/menu/ItemBtn.hpp"
@@ -129,6 +133,51 @@ TEST_F(Menus, TheListShowsExactlyOneButtonPerEntryAndKeepsItsPool) {
     EXPECT_TRUE(shown("itemBtn24"));
     EXPECT_FALSE(shown("itemBtn25"));
     EXPECT_EQ(obj("itemTotalText").GetComponent<engine::Text>()->text, "25");
+}
+
+TEST_F(Menus, TheListScrollsByWheelAndByDragWithinItsEnds) {
+    for (int i = 0; i < 30; ++i)
+        give(fx::BigPotion, 1);
+    ASSERT_TRUE(Tap("footerBtn1"));
+    engine::ScrollRect& scroll = *menu().itemPnl->scroll;
+    auto& ui = scene().system<engine::UiSystem>();
+    const engine::Vec2 at = *ui.ScreenCenterOf(obj("itemBtn1"));
+    ASSERT_GT(scroll.scrollRange(), 0.0f);
+
+    ui.Scroll(at, {0, -1});
+    step();
+    EXPECT_LT(scroll.verticalNormalizedPosition(), 1.0f) << "the wheel moves the list down";
+    ui.Scroll(at, {0, 1000});
+    step();
+    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1.0f);
+
+    // A finger pulling up shows what lies below, and lets go without tapping the row.
+    ui.PointerDown(at);
+    for (int i = 1; i <= 10; ++i)
+        ui.PointerMove({at.x, at.y + 30.0f * static_cast<float>(i)});
+    ui.PointerUp({at.x, at.y + 300.0f});
+    step();
+    EXPECT_LT(scroll.verticalNormalizedPosition(), 1.0f);
+    EXPECT_FALSE(shown("itemActionPnl"));
+
+    // Opening the page again starts at the top.
+    ASSERT_TRUE(Tap("footerBtn0"));
+    ASSERT_TRUE(Tap("footerBtn1"));
+    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1.0f);
+}
+
+TEST_F(Menus, EveryButtonOnTheScreenGivesPressFeedback) {
+    give(fx::Potion, 2);
+    menu().showMenu(1);
+    step();
+    for (engine::Button* b : scene().FindObjectsOfType<engine::Button>()) {
+        // The message box is tapped away, not pressed.
+        if (b->gameObject().name == "bgImg") continue;
+        EXPECT_NE(b->gameObject().GetComponent<BtnAnim>(), nullptr) << b->gameObject().name;
+    }
+    ASSERT_TRUE(scene().system<engine::UiSystem>().Press(obj("footerBtn2")));
+    step();
+    EXPECT_FLOAT_EQ(obj("footerBtn2").transform().localScale.x, 1.1f);
 }
 
 TEST_F(Menus, OpeningTheInventorySortsItAndDropsEmptiedEntriesOffTheBar) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Layout.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "lang/SprMgr.hpp"
+#include "ui/BtnAnim.hpp"
 #include "ui/TextUtil.hpp"
 
 namespace delve {
@@ -89,17 +90,18 @@ engine::Prefab ItemBtnTemplate(const kit::Art& art) {
             auto& btn = obj.AddComponent<ItemBtn>();
             btn.bgImg = &kit::Skin(obj, art, "slot");
             btn._button = &obj.AddComponent<engine::Button>();
+            obj.AddComponent<BtnAnim>().duration = 0.1f;
 
             engine::GameObject& icon =
-                kit::Node(scene, "Icon", obj, {0, 0.5f}, {0, 0.5f}, {24, 0}, {32, 32});
+                kit::Node(scene, "iconImg", obj, {0, 0.5f}, {0, 0.5f}, {24, 0}, {32, 32});
             auto& iconImg = icon.AddComponent<engine::Image>();
             iconImg.preserveAspect = true;
             iconImg.raycastTarget = false;
             btn.iconImg = &iconImg;
-            btn.nameText = &kit::Caption(scene, "Name", obj, 11, engine::TextAnchor::middleLeft,
+            btn.nameText = &kit::Caption(scene, "nameText", obj, 11, engine::TextAnchor::middleLeft,
                                          {46, 60, 4, 4});
-            btn.infoText = &kit::Caption(scene, "Info", obj, 10, engine::TextAnchor::middleRight,
-                                         {0, 8, 4, 4});
+            btn.infoText = &kit::Caption(scene, "infoText", obj, 10,
+                                         engine::TextAnchor::middleRight, {0, 8, 4, 4});
             btn.infoText->color = kit::kDimColor;
             // The markers sit on the icon's corners, where they never cover the name.
             auto marker = [&](const std::string& name, const std::string& sprite, float x,
@@ -110,8 +112,8 @@ engine::Prefab ItemBtnTemplate(const kit::Art& art) {
                 m.SetActive(false);
                 return m;
             };
-            btn.eqpIcon = &marker("EqpIcon", "mark_equip", 0.0f, 1.0f);
-            btn.scIcon = &marker("ScIcon", "mark_shortcut", 1.0f, 1.0f);
+            btn.eqpIcon = &marker("eqpIcon", "mark_equip", 0.0f, 1.0f);
+            btn.scIcon = &marker("scIcon", "mark_shortcut", 1.0f, 1.0f);
         },
         false);
 }

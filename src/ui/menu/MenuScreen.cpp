@@ -56,11 +56,11 @@ void BuildFooter(engine::Scene& scene, const kit::Art& art, GameObject& layer, M
             kit::PressButton(scene, art, "footerBtn" + std::to_string(i), footer);
         GameObject& btn = button.gameObject();
         btn.AddComponent<engine::LayoutElement>().flexibleWidth = 1;
-        GameObject& icon = kit::Node(scene, "Icon", btn, {0.5f, 1}, {0.5f, 1}, {0, -15}, {24, 24});
+        GameObject& icon = kit::Node(scene, "Image", btn, {0.5f, 1}, {0.5f, 1}, {0, -15}, {24, 24});
         auto& img = kit::Skin(icon, art, icons[i]);
         img.preserveAspect = true;
         img.raycastTarget = false;
-        LocalisedText(scene, "Label", btn, labels[i], 8, TextAnchor::lowerCenter, {1, 1, 0, 3});
+        LocalisedText(scene, "Text", btn, labels[i], 8, TextAnchor::lowerCenter, {1, 1, 0, 3});
         menu.footerBtnList.emplace_back(&button);
     }
     // The store's level on its button's corner.

@@ -40,12 +40,12 @@ ShortcutBtn& SlotButton(engine::Scene& scene, const kit::Art& art, GameObject& r
     emptyImg.preserveAspect = true;
     emptyImg.raycastTarget = false;
     btn.scImg = &empty;
-    GameObject& icon = kit::Node(scene, "Icon", obj, {0.5f, 1}, {0.5f, 1}, {0, -15}, {24, 24});
+    GameObject& icon = kit::Node(scene, "iconImg", obj, {0.5f, 1}, {0.5f, 1}, {0, -15}, {24, 24});
     auto& iconImg = icon.AddComponent<engine::Image>();
     iconImg.preserveAspect = true;
     iconImg.raycastTarget = false;
     btn.iconImg = &iconImg;
-    btn.nameText = &kit::Caption(scene, "Name", obj, 7, TextAnchor::lowerCenter, {1, 1, 0, 3});
+    btn.nameText = &kit::Caption(scene, "nameText", obj, 7, TextAnchor::lowerCenter, {1, 1, 0, 3});
     btn.ShowItem(false);
     return btn;
 }
