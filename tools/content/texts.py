@@ -104,6 +104,7 @@ TEXTS = {
     "UI_SelectItem": L("アイテムを選ぶ", "Choose an item", "选择物品", "選擇物品", "아이템 선택"),
     "UI_SelectCraftItem": L("ベースと素材を選んでね", "Choose a base and a material", "请选择基础和材料",
                             "請選擇基礎和材料", "베이스와 재료를 골라 주세요"),
+    "UI_Cancel": L("やめる", "Cancel", "取消", "取消", "취소"),
     "UI_Buy": L("買う", "Buy", "购买", "購買", "구매"),
     "ALART_AdNotReady": L("広告の準備ができていない。少し待ってね", "No ad is ready yet. Please try again soon",
                           "广告尚未准备好，请稍后再试", "廣告尚未準備好，請稍後再試", "광고가 아직 준비되지 않았어요. 잠시 후 다시 시도해 주세요"),

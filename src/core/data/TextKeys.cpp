@@ -51,6 +51,7 @@ const std::vector<TextKey>& GameTextKeys() {
                                "UI_MenuStore",
                                "UI_MenuCraft",
                                "UI_MenuSettings",
+                               "UI_Cancel",
                                "UI_CraftBase",
                                "UI_CraftMat",
                                "UI_CraftResult",
