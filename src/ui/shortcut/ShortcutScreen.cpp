@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/Layout.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "ui/LangLabel.hpp"
@@ -62,9 +63,15 @@ void BuildChooser(engine::Scene& scene, const kit::Art& art, GameObject& band, S
                                 {0, layout::kShortcutTop - layout::kFooterTop}, {0.5f, 0});
     SlotRow(row);
     for (int i = 0; i < 5; ++i) {
-        engine::Button& b = kit::TextButton(scene, art, "scRegisterBtn" + std::to_string(i), row,
-                                            std::to_string(i + 1), 14, "button_gold");
+        // See-through, so the player sees what each slot holds now; the slot's number sits
+        // in its corner.
+        engine::Button& b =
+            kit::PressButton(scene, art, "scRegisterBtn" + std::to_string(i), row, "button_gold");
+        b.gameObject().GetComponent<engine::Image>()->color = engine::Color{1, 1, 1, 0.55f};
         b.gameObject().AddComponent<engine::LayoutElement>().flexibleWidth = 1;
+        engine::Text& number =
+            kit::Caption(scene, "Text", b.gameObject(), 12, TextAnchor::upperLeft, {4, 0, 2, 0});
+        number.text = std::to_string(i + 1);
         pnl.scRegisterBtnList.emplace_back(&b);
     }
     chooser.SetActive(false);
