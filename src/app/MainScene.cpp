@@ -24,10 +24,12 @@
 #include "lang/SprMgr.hpp"
 #include "lang/UtilityMgr.hpp"
 #include "save/SaveMgr.hpp"
+#include "ui/craft/CraftScreen.hpp"
 #include "ui/menu/MenuMgr.hpp"
 #include "ui/menu/MenuScreen.hpp"
 #include "ui/shortcut/ShortcutScreen.hpp"
 #include "ui/speedButton.hpp"
+#include "ui/store/StoreScreen.hpp"
 
 namespace delve {
 namespace {
@@ -110,6 +112,9 @@ void addMenus(engine::Scene& scene, const std::shared_ptr<const engine::SpriteLi
     BuildItemPnl(scene, art, menus);
     BuildShortcutPnl(scene, art, menus);
     BuildItemActionPnl(scene, art, menus);
+    BuildStorePnl(scene, art, menus);
+    BuildStoreActionPnl(scene, art, menus);
+    BuildCraftMatPnl(scene, art, menus, BuildCraftPnl(scene, art, menus));
     MenuMgr& menu = *menus.menu;
     managers.items.panels.set(&menu);
     managers.store.panel.set(&menu);
