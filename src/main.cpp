@@ -7,6 +7,7 @@
 #include "app/HeadlessRunner.hpp"
 #include "app/Paths.hpp"
 #include "app/Scenes.hpp"
+#include "app/debug/DebugMgr.hpp"
 #include "engine/platform/FolderLock.hpp"
 #if DELVE_HAS_SDL
 #include "platform/sdl/FrontEnd.hpp"
@@ -24,6 +25,12 @@ int main(int argc, char** argv) {
     config.contentDir = delve::ContentDir(argv[0]);
     config.forcedLang = cl->lang;
     config.legacySave = cl->legacySave;
+    config.debugCommands = cl->debugCommands;
+    config.devPanel = cl->devPanel;
+    config.debug = delve::ScriptDebugCommands();
+    // Where nobody taps, a shown ad closes by itself when its countdown ends.
+    config.unattended =
+        cl->autoplay || (!cl->script && cl->mode != delve::CommandLine::Mode::window);
     // A simulation is not the player's game: a killed run still leaves a whole save, and a
     // power cut may cost its last one.
     config.syncSaves = cl->mode != delve::CommandLine::Mode::headless;

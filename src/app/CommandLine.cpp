@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/debug/DebugCommands.hpp"
+
 namespace delve {
 namespace {
 
@@ -28,6 +30,7 @@ bool isLanguage(const std::string& s) {
 
 std::string UsageText() {
     return "usage: delve [--data-dir DIR] [--lang ja|en|zhcn|zhtw|ko] [--legacy-save]\n"
+           "             [--debug CMD[=ARG]]... [--dev]\n"
            "       delve --headless --seconds N [--seed S] [--speed K] [--report] [--autoplay]\n"
            "             [--scene title|main|howto] [--script FILE]\n"
            "       delve --screenshot PATH --scene title|main|howto [--frames N] [--script FILE]\n"
@@ -71,6 +74,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.autoplay = true;
         } else if (opt == "--legacy-save") {
             cl.legacySave = true;
+        } else if (opt == "--dev") {
+            cl.devPanel = true;
+        } else if (opt == "--debug") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseDebugSpec(v, error)) {
+                error.insert(0, "--debug: ");
+                return std::nullopt;
+            }
+            cl.debugCommands.push_back(v);
         } else if (opt == "--data-dir") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) {

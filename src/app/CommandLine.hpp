@@ -23,6 +23,10 @@ struct CommandLine {
     bool report = false;
     // Let a small scripted player manage items, gear, the store and crafting.
     bool autoplay = false;
+    // Developer commands ("CMD" or "CMD=ARG") to run right after the load, in order.
+    std::vector<std::string> debugCommands;
+    // Open the developer panel at start.
+    bool devPanel = false;
     std::string screenshotPath;
     // The first scene; each mode has its own default (the title, or main when headless).
     std::optional<std::string> scene;

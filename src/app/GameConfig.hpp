@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/data/Content.hpp"
 #include "engine/audio/AudioLibrary.hpp"
@@ -45,6 +46,13 @@ struct GameConfig {
     std::optional<std::string> forcedLang;
     // Write the legacy files instead of the save store.
     bool legacySave = false;
+    // Nobody taps (headless without a script, --autoplay): a shown ad closes by itself
+    // when its countdown ends.
+    bool unattended = false;
+    // Developer commands run right after the load, in order ("manyGoldStone", "AddExp=500").
+    std::vector<std::string> debugCommands;
+    // Opens the developer panel at start.
+    bool devPanel = false;
     // Flush every save to the disk; a simulation run may do without.
     bool syncSaves = true;
     // The developer commands scripts can reach.

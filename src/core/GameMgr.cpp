@@ -29,15 +29,6 @@
 namespace delve {
 namespace {
 
-// Group separators every three digits, no decimals: the "N0" format.
-std::string FormatN0(long long value) {
-    const bool negative = value < 0;
-    std::string digits = std::to_string(negative ? -value : value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(i, ",");
-    return negative ? "-" + digits : digits;
-}
-
 // When the save held by `backup` was written, in the player's local time ("2025-01-02 13:45").
 // The files' own time says it better than the folder's name, which records when it was replaced.
 std::string SavedAtText(const SaveBackup& backup) {

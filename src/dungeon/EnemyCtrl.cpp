@@ -89,6 +89,7 @@ void EnemyCtrl::DoAttack() {
     shot->transform().setPosition(transform().position() + engine::Vec3(0.0f, attackYOffset, 0.0f));
     shot->enemyAtk = Atk;
     shot->enemyPow = Pow;
+    shot->shooterId = Id;
     shot->lifetime = atkLifetime;
 }
 

@@ -7,6 +7,7 @@
 #include "core/remover.hpp"
 #include "dungeon/BattleMgr.hpp"
 #include "dungeon/FieldCamera.hpp"
+#include "dungeon/FieldLook.hpp"
 #include "dungeon/FieldParts.hpp"
 #include "dungeon/FieldScreen.hpp"
 #include "dungeon/FieldTemplates.hpp"
@@ -15,10 +16,16 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "hero/HeroMgr.hpp"
 #include "hero/heroController.hpp"
+#include "ui/DeathNotice.hpp"
 #include "ui/LogPnlCtrl.hpp"
 #include "ui/MsgPnlCtrl.hpp"
+#include "ui/SafeArea.hpp"
+#include "ui/ScreenLayout.hpp"
 
 namespace delve {
 
@@ -40,23 +47,41 @@ constexpr float kOrthoSize = 7.5f;
 constexpr float kCameraY = (field::kScreenHeight / 2.0f - field::kGroundLine) / 32.0f;
 
 // The floor: a static body along the whole field with ground tiles on top and the wall
-// behind.
-void BuildGround(engine::Scene& scene, const Art& art, GameObject& world) {
+// behind, dressed by `look` in the look of the floor.
+void BuildGround(engine::Scene& scene, const Art& art, GameObject& world, FieldLook& look) {
     GameObject& ground = scene.CreateObject("Ground", &world);
     ground.layer = kFieldLayer;
     ground.transform().localPosition = Vec3(0.0f, -1.0f, 3.0f);
     ground.AddComponent<engine::Rigidbody2D>().setBodyType(engine::RigidbodyType2D::Static);
     ground.AddComponent<engine::BoxCollider2D>(Vec2{2.0f * kFieldHalfWidth, 2.0f});
+    const AreaLook first = AreaLookOf(1);
     for (int i = -kFieldHalfWidth; i < kFieldHalfWidth; ++i) {
         const float x = static_cast<float>(i) + 0.5f;
         for (int row = 0; row < 4; ++row) {
-            field::WorldSprite(scene, art, "GroundTile", &ground, "ground",
-                               Vec3(x, 0.5f - static_cast<float>(row), 0.0f));
+            GameObject& tile = field::WorldSprite(scene, art, "GroundTile", &ground, first.ground,
+                                                  Vec3(x, 0.5f - static_cast<float>(row), 0.0f));
+            look.grounds.emplace_back(tile.GetComponent<engine::SpriteRenderer>());
         }
         for (int row = 0; row < 6; ++row) {
-            field::WorldSprite(scene, art, "WallTile", &world, "wall",
-                               Vec3(x, 0.5f + static_cast<float>(row), 6.0f));
+            GameObject& tile = field::WorldSprite(scene, art, "WallTile", &world, first.wall,
+                                                  Vec3(x, 0.5f + static_cast<float>(row), 6.0f));
+            look.walls.emplace_back(tile.GetComponent<engine::SpriteRenderer>());
         }
+    }
+    // What hangs on the wall sits just in front of it, its glow between the two.
+    for (const Vec2 at : kWallSpots) {
+        GameObject& spot = scene.CreateObject("WallSpot", &world);
+        spot.transform().localPosition = Vec3(at.x, at.y, 5.8f);
+        FieldLook::Spot parts;
+        GameObject& glow = field::WorldSprite(scene, art, "Glow", &spot, "glow", Vec3(0, 0, 0.1f));
+        glow.transform().localScale = Vec3(1.6f, 1.6f, 1.0f);
+        parts.glow = glow.GetComponent<engine::SpriteRenderer>();
+        GameObject& torch = scene.CreateObject("Torch", &spot);
+        torch.AddComponent<engine::SpriteRenderer>();
+        parts.torch = &torch.AddComponent<engine::Animator>(art->Controller("torch"));
+        GameObject& piece = scene.CreateObject("Piece", &spot);
+        parts.piece = &piece.AddComponent<engine::SpriteRenderer>();
+        look.spots.push_back(parts);
     }
 }
 
@@ -104,6 +129,34 @@ heroController& BuildHero(engine::Scene& scene, const Art& art, GameObject& worl
     return hero;
 }
 
+// The notice of the hero's fall, over the field band. Built after the screen's fade, so
+// it stays readable while the screen goes black for the restart.
+DeathNotice& BuildDeathNotice(engine::Scene& scene, const Art& art, GameObject& canvas) {
+    GameObject& safe =
+        field::UiObject(scene, "DeathNoticeArea", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    safe.AddComponent<SafeArea>();
+    const float middle = (layout::kGroundLine + layout::kStatusBottom) / 2.0f;
+    GameObject& box =
+        field::UiObject(scene, "deathNotice", safe, {0, 0}, {1, 0}, {0, middle}, {-24, 92});
+    field::Picture(box, art, "panel").raycastTarget = false;
+    auto& group = box.AddComponent<engine::CanvasGroup>();
+    group.blocksRaycasts = false;
+    group.interactable = false;
+    GameObject& textObj =
+        field::UiObject(scene, "noticeText", box, {0, 0}, {1, 1}, {0, 0}, {-20, -10});
+    auto& text = textObj.AddComponent<engine::Text>();
+    text.fontSize = 10;
+    text.lineSpacing = 1.05f;
+    text.alignment = engine::TextAnchor::middleCenter;
+    text.wrap = true;
+    text.raycastTarget = false;
+    auto& notice = box.AddComponent<DeathNotice>();
+    notice.cg = &group;
+    notice.noticeText = &text;
+    box.SetActive(false);
+    return notice;
+}
+
 }  // namespace
 
 Field BuildField(engine::Scene& scene, const Art& art) {
@@ -119,10 +172,13 @@ Field BuildField(engine::Scene& scene, const Art& art) {
     // Both doors whole: the camera looks at x = 0, the doors are a unit wide.
     fit.minWidth = 2.0f * std::max(-kEntranceX, kExitX) + 1.0f;
     fit.groundLine = field::kGroundLine / field::kScreenHeight;
-    cam.backgroundColor = engine::Color{0.08f, 0.07f, 0.1f, 1.0f};
 
     GameObject& world = scene.CreateObject("Field");
-    BuildGround(scene, art, world);
+    auto& look = world.AddComponent<FieldLook>();
+    look.art = art;
+    look.camera = &cam;
+    BuildGround(scene, art, world, look);
+    look.Apply(AreaLookOf(1));
     BuildRemovers(scene, world);
     // The entrance marks where the hero stands when he comes in; its door is drawn behind.
     GameObject& entrance = scene.CreateObject("Entrance", &world);
@@ -186,6 +242,7 @@ Field BuildField(engine::Scene& scene, const Art& art) {
     out.journal = &journal;
 
     mgr.journal = &journal;
+    mgr.deathNotice = &BuildDeathNotice(scene, art, *screen.canvas);
     screen.log->journal = &journal;
     screen.msg->journal = &journal;
     return out;

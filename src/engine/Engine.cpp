@@ -20,6 +20,10 @@ void Engine::Step(float realDelta) {
     scenes_.BeginFrame();
     time_.advance(realDelta);
     services_.clock->onFrame(realDelta);
+    // What the device services owe by now reaches the game before the frame runs.
+    const WallTime now = services_.clock->nowUtc();
+    if (services_.ads) services_.ads->onFrame(now);
+    if (services_.store) services_.store->onFrame(now);
     if (Scene* scene = scenes_.active()) scene->RunFrame();
 }
 

@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "engine/platform/AdNetwork.hpp"
 #include "engine/platform/Clock.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/Preferences.hpp"
 #include "engine/platform/Random.hpp"
+#include "engine/platform/StoreService.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/time/Time.hpp"
 
@@ -21,6 +23,10 @@ struct Services {
     std::unique_ptr<IWallClock> clock;
     std::unique_ptr<Preferences> prefs;
     Random random;
+    // The ad network and the store; the game brings its simulated ones when none is set.
+    // After the clock, which the simulated ones read.
+    std::unique_ptr<IAdNetwork> ads;
+    std::unique_ptr<IStoreService> store;
 
     // Headless services over `dataDir`: the simulated clock starting at `start`.
     static Services Headless(const std::filesystem::path& dataDir, std::uint64_t seed,

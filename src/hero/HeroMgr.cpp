@@ -17,6 +17,7 @@
 #include "hero/heroHpBar.hpp"
 #include "lang/Format.hpp"
 #include "lang/UtilityMgr.hpp"
+#include "ui/DeathNotice.hpp"
 #include "ui/TextUtil.hpp"
 
 namespace delve {
@@ -237,12 +238,24 @@ void HeroMgr::UpdateHeroStats(bool withEqp) {
 
 void HeroMgr::heroIsDead() {
     if (BattleMgr* battle = BattleMgr::Inst()) battle->setLogText(getLang("UI_HeroDied"));
+    DeathFacts facts;
     if (heroController* body = hero.get()) {
         body->isAlive = false;
         body->ChangeSprite(false);
+        facts.cause = body->hurtBy;
     }
+    if (!facts.cause.empty()) dataHero.causeOfDeath = facts.cause;
     if (journal) ++journal->deaths;
-    if (GameMgr* game = GameMgr::Inst()) {
+    GameMgr* game = GameMgr::Inst();
+    if (DeathNotice* notice = deathNotice.get()) {
+        facts.floor = game != nullptr ? game->dataCommon.crntFloor : 1;
+        facts.level = dataHero.heroLv;
+        facts.coins = dataHero.heroCoin;
+        facts.stones = game != nullptr ? game->stoneNum : 0;
+        facts.restartFloor = dataHero.restartFloor;
+        notice->Show(DeathNoticeText(facts));
+    }
+    if (game != nullptr) {
         game->checkBestFloor();
         game->setFloorNum(dataHero.restartFloor);
         game->saveData();
@@ -263,6 +276,7 @@ void HeroMgr::InitHeroStatus() {
     if (body != nullptr) {
         body->stomachTimer = 0.0f;
         body->stopTimer = 0.0f;
+        body->hurtBy.clear();
     }
     dataHero.heroLv = 1;
     dataHero.heroExp = 0;
@@ -277,7 +291,10 @@ void HeroMgr::InitHeroStatus() {
 }
 
 void HeroMgr::ForceReturn() {
-    if (heroController* body = hero.get()) body->TakeDmg(0, 99998);
+    heroController* body = hero.get();
+    if (body == nullptr || !body->isAlive) return;
+    body->hurtBy = "gaveUp";
+    body->TakeDmg(0, 99998);
 }
 
 void HeroMgr::setRestartFloorNum(int num) {

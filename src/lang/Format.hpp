@@ -32,4 +32,13 @@ std::string FormatText(std::string_view text, const Args&... args) {
     return out;
 }
 
+// Group separators every three digits, no decimals: the "N0" format.
+inline std::string FormatN0(long long value) {
+    const bool negative = value < 0;
+    std::string digits = std::to_string(negative ? -value : value);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<std::size_t>(i), ",");
+    return negative ? "-" + digits : digits;
+}
+
 }  // namespace delve

@@ -4,6 +4,7 @@
 
 #include "save/RecordJson.hpp"
 #include "save/SafeFile.hpp"
+#include "save/ServiceSettings.hpp"
 
 namespace delve {
 namespace {
@@ -67,11 +68,14 @@ Settings loadSettings(const std::filesystem::path& dataDir, engine::Log& log) {
         const TextSetting* setting = nullptr;
         for (const TextSetting& s : textSettings)
             if (key == s.key) setting = &s;
+        std::string why = "it is not a string";
         if (setting == nullptr) {
-            report(key, "is not a known setting; ignored");
+            const ServiceSetting service = readServiceSetting(key, value, settings, why);
+            if (service == ServiceSetting::unusable)
+                report(key, "is unusable (" + why + "); using the built-in value");
+            if (service == ServiceSetting::notOurs) report(key, "is not a known setting; ignored");
             continue;
         }
-        std::string why = "it is not a string";
         if (value.is_string() && setting->usable(value.get<std::string>(), why)) {
             settings.*(setting->field) = value.get<std::string>();
         } else {

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "engine/platform/Log.hpp"
+#include "engine/platform/SimulatedAdNetwork.hpp"
+#include "engine/platform/SimulatedStore.hpp"
 #include "save/LegacyCipher.hpp"
 
 namespace delve {
@@ -19,6 +21,10 @@ struct Settings {
     std::string storePageUrl = "https://delve-game.example.com/store";  // review page
     std::string sharePageUrl = "https://delve-game.example.com/share";  // social share page
     std::string privacyPolicyUrl = "https://delve-game.example.com/privacy";  // privacy policy
+    engine::AdNetworkSettings ads;  // the simulated ad network ("ad..." keys)
+    // The simulated store ("store..." keys); its products replace the titles and prices of
+    // the built-in catalogue.
+    engine::StoreSettings store;
 };
 
 // The settings of `dataDir`: a flat JSON object whose keys are the field names above. A

@@ -72,7 +72,9 @@ TEST_F(ScriptRunTest, WhatCannotRunIsRefusedWithTwoBeforeTheGameStarts) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"0.5 speed 2\n1 tap\n", "line 2: tap takes a name"},
         {"1 shot main.png\n", "line 1: shot needs a picture"},
-        {"1 debug manyGoldStone\n", "line 1: unknown debug command \"manyGoldStone\""},
+        {"1 debug makeMeRich\n", "line 1: unknown developer command \"makeMeRich\""},
+        {"1 debug AddExp lots\n", "line 1: developer command \"AddExp\" needs a whole number"},
+        {"1 debug manyGoldStone 5\n", "line 1: developer command \"manyGoldStone\" takes no"},
     };
     for (const auto& [text, says] : cases) {
         const auto r = run(text);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,6 +131,83 @@ TEST_F(SceneTest, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
     step();
     EXPECT_TRUE(load->isDone);
     ASSERT_NE(scene().FindObject("marker"), nullptr);
+}
+
+// Switches another object's component on or off from its own Update.
+class Switcher : public engine::Component {
+  public:
+    Switcher(std::shared_ptr<std::vector<std::string>> journal, engine::Component& target, bool on)
+        : journal_(std::move(journal)), target_(target), on_(on) {}
+
+  protected:
+    void Update() override {
+        journal_->push_back("switch");
+        target_.setEnabled(on_);
+    }
+
+  private:
+    std::shared_ptr<std::vector<std::string>> journal_;
+    engine::Component& target_;
+    bool on_;
+};
+
+TEST_F(SceneTest, ComponentsSwitchedDuringAPassKeepTheirPlaceInIt) {
+    // Later objects switched on mid-pass update in the same pass; earlier ones wait.
+    GameObject& early = scene().CreateObject("early");
+    GameObject& middle = scene().CreateObject("middle");
+    GameObject& late = scene().CreateObject("late");
+    auto& e = early.AddComponent<Probe>(journal, "e");
+    auto& l = late.AddComponent<Probe>(journal, "l");
+    step();
+    e.setEnabled(false);
+    l.setEnabled(false);
+    middle.AddComponent<Switcher>(journal, e, true);
+    middle.AddComponent<Switcher>(journal, l, true);
+    j.clear();
+    step();
+    EXPECT_EQ(
+        j, (std::vector<std::string>{"switch", "e.OnEnable", "switch", "l.OnEnable", "l.Update"}));
+    j.clear();
+    step();
+    EXPECT_EQ(j, (std::vector<std::string>{"e.Update", "switch", "switch", "l.Update"}));
+}
+
+TEST_F(SceneTest, AComponentSwitchedOffEarlierInThePassMissesIt) {
+    GameObject& first = scene().CreateObject("first");
+    GameObject& second = scene().CreateObject("second");
+    auto& target = second.AddComponent<Probe>(journal, "t");
+    first.AddComponent<Switcher>(journal, target, false);
+    step();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "t.Update"), 0);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "t.Start"), 1) << "Start ran in its own pass";
+}
+
+TEST_F(SceneTest, CachedActivityAndPosesFollowEveryChange) {
+    GameObject& root = scene().CreateObject("root");
+    GameObject& off = scene().CreateObject("off");
+    GameObject& child = scene().CreateObject("child", &root);
+    GameObject& grandchild = scene().CreateObject("grandchild", &child);
+    off.SetActive(false);
+    root.transform().localPosition = {1, 0, 0};
+    grandchild.transform().localPosition = {0, 1, 0};
+    EXPECT_TRUE(grandchild.activeInHierarchy());
+    EXPECT_FLOAT_EQ(grandchild.transform().position().x, 1);
+    const auto version = grandchild.transform().version();
+
+    // A parent moved by a plain field write still moves its descendants.
+    root.transform().localScale = {2, 2, 2};
+    root.transform().localPosition = {3, 0, 0};
+    EXPECT_NE(grandchild.transform().version(), version);
+    EXPECT_FLOAT_EQ(grandchild.transform().position().x, 3);
+    EXPECT_FLOAT_EQ(grandchild.transform().position().y, 2);
+
+    child.SetParent(&off);
+    EXPECT_FALSE(grandchild.activeInHierarchy());
+    EXPECT_FLOAT_EQ(grandchild.transform().position().x, 0);
+    off.SetActive(true);
+    EXPECT_TRUE(grandchild.activeInHierarchy());
+    scene().Destroy(off);
+    EXPECT_FALSE(grandchild.activeInHierarchy());
 }
 
 }  // namespace

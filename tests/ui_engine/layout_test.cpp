@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 #include "engine/ui/Graphic.hpp"
@@ -192,5 +193,60 @@ TEST_F(LayoutTest, ScrollListGrowsWithItsEntriesAndStopsAtItsEnds) {
     scroll.ScrollBy(-1000);
     EXPECT_FLOAT_EQ(crt.anchoredPosition().y, 0);
 }
+
+// A settled layout is not laid out again, so each kind of input it reads must still
+// reach it: a setting of a group, a wish of a child, a move by code, a rectangle higher up,
+// a child switched off.
+struct SettledCase {
+    const char* name;
+    std::function<void(engine::VerticalLayoutGroup&, RectTransform& a, RectTransform& b)> change;
+    // b's lower-left corner after the next pass.
+    Vec2 corner;
+    friend void PrintTo(const SettledCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SettledLayoutTest : public LayoutTest, public ::testing::WithParamInterface<SettledCase> {};
+
+TEST_P(SettledLayoutTest, PicksUpEveryChangeOfWhatItReads) {
+    RectTransform& col = panel();
+    auto& group = col.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    group.childControlWidth = group.childControlHeight = true;
+    group.childForceExpandHeight = false;
+    RectTransform& a = child(col, "a");
+    RectTransform& b = child(col, "b");
+    a.gameObject().AddComponent<engine::LayoutElement>().preferredHeight = 20;
+    b.gameObject().AddComponent<engine::LayoutElement>().preferredHeight = 30;
+    for (int i = 0; i < 3; ++i)
+        step();
+    ExpectRect(b.canvasRect(), {-100, 0, 200, 30});
+
+    GetParam().change(group, a, b);
+    step();
+    EXPECT_FLOAT_EQ(b.canvasRect().x, GetParam().corner.x);
+    EXPECT_FLOAT_EQ(b.canvasRect().y, GetParam().corner.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SettledLayoutTest,
+    ::testing::Values(
+        SettledCase{"spacing", [](auto& g, auto&, auto&) { g.spacing = 5; }, {-100, -5}},
+        SettledCase{
+            "wish",
+            [](auto&, auto& a, auto&) {
+                a.gameObject().template GetComponent<engine::LayoutElement>()->preferredHeight = 40;
+            },
+            {-100, -20}},
+        SettledCase{"moved by code",
+                    [](auto&, auto&, auto& b) { b.transform().localPosition.x += 7; },
+                    {-100, 0}},
+        SettledCase{
+            "parent resized",
+            [](auto& g, auto&, auto&) {
+                g.gameObject().template GetComponent<RectTransform>()->setSizeDelta({200, 200});
+            },
+            {-100, 50}},
+        SettledCase{"child switched off",
+                    [](auto&, auto& a, auto&) { a.gameObject().SetActive(false); },
+                    {-100, 20}}));
 
 }  // namespace

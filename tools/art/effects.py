@@ -1,5 +1,5 @@
 """Effect pictures (wand projectiles, arrow, enemy shot) and the field pieces
-(coin, crystal, chests, ground, wall, entrance and exit)."""
+(coin, crystal, chests, entrance and exit)."""
 
 import math
 
@@ -181,53 +181,6 @@ def chest(opened):
     c.put(15, 20, OUTLINE)
     c.put(16, 20, OUTLINE)
     c.outline()
-    return c
-
-
-def ground():
-    """A 32x32 tile of dungeon floor that tiles seamlessly in both directions."""
-    c = Canvas(32, 32)
-    st = R["stone"]
-    rnd = rng_for("ground")
-    for y in range(32):
-        for x in range(32):
-            c.put(x, y, st[1])
-    for by in (0, 16):
-        off = 0 if by == 0 else 8
-        for y in range(by, by + 16):
-            for x in range(32):
-                if y == by + 15 or (x + off) % 16 == 15:
-                    c.put(x, y, st[0])
-                elif y == by or (x + off) % 16 == 0:
-                    c.put(x, y, st[2])
-    for _ in range(14):
-        x, y = rnd.randrange(32), rnd.randrange(32)
-        if c.get(x, y) == st[1]:
-            c.put(x, y, st[2] if rnd.random() < 0.5 else R["dark"][2])
-    return c
-
-
-def wall():
-    """A 32x32 tile of the dungeon's back wall, darker than the floor, seamless."""
-    c = Canvas(32, 32)
-    d = R["dark"]
-    rnd = rng_for("wall")
-    for y in range(32):
-        for x in range(32):
-            row = y // 8
-            off = 0 if row % 2 == 0 else 8
-            edge_y = y % 8 == 7
-            edge_x = (x + off) % 16 == 15
-            col = d[1]
-            if edge_y or edge_x:
-                col = d[0]
-            elif y % 8 == 0 or (x + off) % 16 == 0:
-                col = d[2]
-            c.put(x, y, col)
-    for _ in range(10):
-        x, y = rnd.randrange(32), rnd.randrange(32)
-        if c.get(x, y) == d[1]:
-            c.put(x, y, R["moss"][1])
     return c
 
 

@@ -26,6 +26,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 
+import areas  # noqa: E402
 import creatures  # noqa: E402
 import effects  # noqa: E402
 import hero  # noqa: E402
@@ -191,8 +192,13 @@ def write_field(w):
     w.png("data/art/field/crystal.png", effects.crystal())
     w.png("data/art/field/chest_closed.png", effects.chest(False))
     w.png("data/art/field/chest_open.png", effects.chest(True))
-    w.png("data/art/field/ground.png", effects.ground())
-    w.png("data/art/field/wall.png", effects.wall())
+    for style in areas.WALLS:
+        w.png("data/art/field/wall_%s.png" % style, areas.wall(style))
+    for style in areas.GROUNDS:
+        w.png("data/art/field/ground_%s.png" % style, areas.ground(style))
+    for kind in areas.DECOR:
+        w.png("data/art/field/deco_%s.png" % kind, areas.decor(kind))
+    w.png("data/art/field/glow.png", areas.glow())
     w.png("data/art/field/entrance.png", effects.doorway("entrance"))
     w.png("data/art/field/exit.png", effects.doorway("exit"))
     frames, fps = effects.torch_frames()

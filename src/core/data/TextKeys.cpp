@@ -5,13 +5,16 @@ namespace delve {
 const std::vector<TextKey>& GameTextKeys() {
     static const std::vector<TextKey> keys = [] {
         const char* withArgument[] = {
-            "UI_TakeDmg",          "UI_DefeatEnemy",   "UI_LvUp",         "UI_HpHealed",
-            "UI_StomachFilled",    "UI_BasementFloor", "UI_BestFloor",    "UI_EquipItem",
-            "UI_RemoveItem",       "UI_ItemForged",    "UI_ReachedLimit", "UI_ReadBook",
-            "UI_SwingWand",        "UI_InvIsFull",     "UI_DiscardItem",  "UI_CannotForge",
-            "UI_NoMoreForge",      "UI_GotItem",       "UI_ItemEvolved",  "UI_ItemPurchased",
-            "UI_SetToShortcut",    "UI_SaveRestored",  "UI_SaveDamaged",  "UI_SaveFailed",
-            "UI_OldSaveUnreadable"};
+            "UI_TakeDmg",           "UI_DefeatEnemy",   "UI_LvUp",
+            "UI_HpHealed",          "UI_StomachFilled", "UI_BasementFloor",
+            "UI_BestFloor",         "UI_EquipItem",     "UI_RemoveItem",
+            "UI_ItemForged",        "UI_ReachedLimit",  "UI_ReadBook",
+            "UI_SwingWand",         "UI_InvIsFull",     "UI_DiscardItem",
+            "UI_CannotForge",       "UI_NoMoreForge",   "UI_GotItem",
+            "UI_ItemEvolved",       "UI_ItemPurchased", "UI_SetToShortcut",
+            "UI_SaveRestored",      "UI_SaveDamaged",   "UI_SaveFailed",
+            "UI_OldSaveUnreadable", "UI_DeathBy",       "UI_DeathLevel",
+            "UI_DeathRestart",      "UI_EqpRing"};
         const char* plain[] = {"UI_Starving",
                                "UI_Hp",
                                "UI_Stomach",
@@ -26,12 +29,16 @@ const std::vector<TextKey>& GameTextKeys() {
                                "UI_NothingHappened",
                                "UI_Equip",
                                "UI_Remove",
+                               "UI_EqpWeapon",
+                               "UI_EqpShield",
                                "UI_SPAcc",
                                "UI_SettingRestart",
                                "UI_SettingRestartDes",
                                "UI_SettingReturn",
                                "UI_SettingReturnDes",
                                "UI_SettingSound",
+                               "UI_SettingSe",
+                               "UI_SettingBgm",
                                "UI_SettingSoundDes",
                                "UI_SettingHowTo",
                                "UI_SettingHowToDes",
@@ -51,6 +58,7 @@ const std::vector<TextKey>& GameTextKeys() {
                                "UI_MenuStore",
                                "UI_MenuCraft",
                                "UI_MenuSettings",
+                               "UI_Cancel",
                                "UI_CraftBase",
                                "UI_CraftMat",
                                "UI_CraftResult",
@@ -69,7 +77,10 @@ const std::vector<TextKey>& GameTextKeys() {
                                "UI_Start",
                                "UI_Privacy",
                                "UI_Loading",
-                               "UI_BackToTitle"};
+                               "UI_BackToTitle",
+                               "UI_DeathStarved",
+                               "UI_DeathGaveUp",
+                               "UI_DeathKept"};
         std::vector<TextKey> out;
         for (const char* k : withArgument)
             out.push_back({k, true});

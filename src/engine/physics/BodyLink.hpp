@@ -24,6 +24,8 @@ struct BodyLink {
     float bodyAngle = 0.0f;
     // The transform's version when its pose last matched the synced one.
     std::uint64_t syncedVersion = 0;
+    // The object's layer when the colliders last followed it; -1 before they ever did.
+    int syncedLayer = -1;
 };
 
 }  // namespace engine

@@ -134,6 +134,14 @@ struct PhysicsWorld::Impl {
     LayerContactFilter filter{layers};
     OverlapTracker overlaps;
     std::uint32_t nextColliderId = 1;
+
+    // A body moved by MovePosition this frame and the velocity it gets back after.
+    struct Move {
+        Rigidbody2D* body;
+        b2Vec2 keptVelocity;
+    };
+    // Kept between frames so stepping does not allocate.
+    std::vector<Move> moves;
 };
 
 }  // namespace engine

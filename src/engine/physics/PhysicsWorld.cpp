@@ -89,6 +89,9 @@ void PhysicsWorld::SyncTransforms() {
         // A transform whose version is unchanged has neither moved nor been scaled.
         const std::uint64_t version = link.transform->version();
         const bool posed = version != link.syncedVersion;
+        const int layer = link.transform->gameObject().layer;
+        if (!posed && layer == link.syncedLayer) continue;
+        link.syncedLayer = layer;
         bool reshaped = false;
         for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
             Collider2D& c = *colliderOf(*f);
@@ -119,11 +122,8 @@ void PhysicsWorld::Simulate(float seconds) {
     b2World& world = impl_->world;
 
     // A MovePosition is a velocity for this frame that ends exactly on the target.
-    struct Move {
-        Rigidbody2D* body;
-        b2Vec2 keptVelocity;
-    };
-    std::vector<Move> moves;
+    std::vector<Impl::Move>& moves = impl_->moves;
+    moves.clear();
     for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
         Rigidbody2D* rb = linkOf(*body)->rigidbody;
         if (rb == nullptr || !rb->pendingMove_ || !body->IsEnabled()) continue;
@@ -142,7 +142,7 @@ void PhysicsWorld::Simulate(float seconds) {
     }
     world.ClearForces();
 
-    for (const Move& m : moves) {
+    for (const Impl::Move& m : moves) {
         b2Body* body = m.body->body_;
         body->SetTransform(toB2(*m.body->pendingMove_), body->GetAngle());
         body->SetLinearVelocity(m.keptVelocity);

@@ -16,6 +16,7 @@ void Log::setSink(Sink sink) {
 }
 
 void Log::write(Level level, const std::string& text) {
+    const std::lock_guard lock(mutex_);
     lines_.push_back({level, text});
     if (lines_.size() > kKeep) lines_.pop_front();
     if (sink_) sink_(lines_.back());

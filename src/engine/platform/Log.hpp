@@ -3,13 +3,15 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
 
 namespace engine {
 
 // The developer log. Lines follow the "[Class] message" convention; developer overrides
 // go to the error level, repaired damage to the warning level. The last lines are kept so
-// tests can read what was written.
+// tests can read what was written. Writing is safe from any thread (device services log
+// from their own).
 class Log {
   public:
     enum class Level { info, warning, error };
@@ -36,6 +38,7 @@ class Log {
     void write(Level level, const std::string& text);
 
     static constexpr std::size_t kKeep = 4096;
+    std::mutex mutex_;
     std::deque<Line> lines_;
     Sink sink_;
 };

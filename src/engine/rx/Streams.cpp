@@ -37,12 +37,14 @@ void UpdateStreams::Update() {
     // Handlers may subscribe more; those entries join the list but wait for the next frame.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<Entry> entry = entries_[i];
-        if (entry->startFrame >= time.frameCount || !entry->observer.link->live()) continue;
-        if (entry->everyFrame) {
-            Deliver(entry->observer, time.frameCount);
+        // Entries live on the heap and only this loop's end drops them, so the reference
+        // holds even when a handler's subscription grows the list.
+        Entry& entry = *entries_[i];
+        if (entry.startFrame >= time.frameCount || !entry.observer.link->live()) continue;
+        if (entry.everyFrame) {
+            Deliver(entry.observer, time.frameCount);
         } else {
-            tick(*entry, entry->realTime ? time.unscaledDeltaTime : time.deltaTime);
+            tick(entry, entry.realTime ? time.unscaledDeltaTime : time.deltaTime);
         }
     }
     std::erase_if(entries_, [](const auto& e) { return !e->observer.link->live(); });

@@ -22,6 +22,7 @@ const Time& Component::time() const {
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    owner_->NoteLayoutChange();
     refreshActivation();
 }
 
@@ -40,6 +41,7 @@ void Component::refreshActivation() {
     const bool shouldEnable = owner_->activeInHierarchy() && enabled_;
     if (shouldEnable && !enableSent_) {
         enableSent_ = true;
+        owner_->scene().join(*this);
         OnEnable();
     } else if (!shouldEnable && enableSent_) {
         enableSent_ = false;
@@ -60,6 +62,7 @@ void Component::destroyNow() {
         OnDisable();
     }
     if (awoken_) OnDestroy();
+    owner_->NoteLayoutChange();
     markDestroyed();
     owner_->forgetLookups();
 }

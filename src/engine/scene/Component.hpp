@@ -82,6 +82,8 @@ class Component : public Object {
     bool started_ = false;
     bool updates_ = true;
     bool lateUpdates_ = true;
+    // On the scene's list of components the frame passes visit.
+    bool listed_ = false;
 };
 
 }  // namespace engine

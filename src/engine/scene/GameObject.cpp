@@ -31,14 +31,22 @@ void GameObject::invalidateActive() {
 }
 
 void GameObject::countLayoutDriver(int delta) {
+    if (delta == 0) return;
     for (GameObject* o = this; o != nullptr; o = o->parent_)
         o->layoutDrivers_ += delta;
+    scene_.NoteLayoutChange();
+}
+
+void GameObject::NoteLayoutChange() const {
+    if (layoutDrivers_ > 0 || (parent_ != nullptr && parent_->layoutDrivers_ > 0))
+        scene_.NoteLayoutChange();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || isDestroyed()) return;
     activeSelf_ = active;
     invalidateActive();
+    NoteLayoutChange();
     propagateActivation();
 }
 
@@ -57,6 +65,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
     if (newParent == parent_ || newParent == this) return;
     const Vec3 world = transform_.position();
     const bool wasActive = activeInHierarchy();
+    NoteLayoutChange();
     if (parent_ != nullptr) {
         parent_->countLayoutDriver(-layoutDrivers_);
         parent_->detachChild(this);
@@ -67,12 +76,14 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
         parent_->countLayoutDriver(layoutDrivers_);
     }
     invalidateActive();
+    NoteLayoutChange();
     if (keepWorld) transform_.setPosition(world);
     if (wasActive != activeInHierarchy()) propagateActivation();
 }
 
 void GameObject::SetAsLastSibling() {
     if (parent_ == nullptr) return;
+    NoteLayoutChange();
     auto& siblings = parent_->children_;
     std::erase(siblings, this);
     siblings.push_back(this);
@@ -95,7 +106,7 @@ void GameObject::adopt(std::unique_ptr<Component> component) {
     component->attach(*this, scene_.nextSequence());
     components_.push_back(std::move(component));
     forgetLookups();
-    scene_.track(*components_.back());
+    NoteLayoutChange();
     components_.back()->refreshActivation();
 }
 

@@ -108,6 +108,9 @@ class GameObject : public Object {
     [[nodiscard]] int layoutDrivers() const { return layoutDrivers_; }
     // A layout component of this object woke (+1) or went away (-1).
     void countLayoutDriver(int delta);
+    // Something about this object changed; the layout reads objects that hold layout
+    // components below them and the children of those, nothing else.
+    void NoteLayoutChange() const;
 
   private:
     friend class Scene;

@@ -24,6 +24,7 @@ GameObject& Scene::CreateObject(std::string objectName, GameObject* parent) {
 
 void Scene::Destroy(GameObject& object) {
     if (object.isDestroyed()) return;
+    object.NoteLayoutChange();
     if (GameObject* p = object.parent()) {
         p->countLayoutDriver(-object.layoutDrivers_);
         p->detachChild(&object);
@@ -69,7 +70,9 @@ void Scene::Activate() {
     }
 }
 
-void Scene::track(Component& component) {
+void Scene::join(Component& component) {
+    if (component.listed_ || component.idle()) return;
+    component.listed_ = true;
     const auto before = [](const Component* a, const Component* b) {
         const std::uint64_t oa = a->owner_->sequence();
         const std::uint64_t ob = b->owner_->sequence();
@@ -122,7 +125,11 @@ void Scene::RunFrame() {
 }
 
 void Scene::flushDestroyed() {
-    std::erase_if(ticking_, [](const Component* c) { return c->isDestroyed() || c->idle(); });
+    std::erase_if(ticking_, [](Component* c) {
+        if (c->enableSent_ && !c->isDestroyed() && !c->idle()) return false;
+        c->listed_ = false;
+        return true;
+    });
     if (!pendingFree_) return;
     pendingFree_ = false;
     for (auto& obj : objects_) {

@@ -104,12 +104,19 @@ class Scene {
 
     // The next number of the scene's creation order (objects, components, poses).
     std::uint64_t nextSequence() { return ++sequence_; }
+    // Counts changes that a layout pass may read: objects in or right under a branch with
+    // layout components re-parented, reordered, switched or destroyed, their components
+    // added, removed or switched and their rectangles edited (see
+    // GameObject::NoteLayoutChange). The layout compares it with the count it saw.
+    [[nodiscard]] std::uint64_t layoutChanges() const { return layoutChanges_; }
+    void NoteLayoutChange() { ++layoutChanges_; }
 
   private:
     friend class GameObject;
+    friend class Component;
 
-    // Puts a new component on the frame passes.
-    void track(Component& component);
+    // Puts a component that starts running on the frame passes, in its place.
+    void join(Component& component);
     template <class Fn>
     void forEachRunningComponent(Fn&& fn);
     void flushDestroyed();
@@ -118,9 +125,11 @@ class Scene {
     std::string name_;
     bool live_ = false;
     std::uint64_t sequence_ = 0;
+    std::uint64_t layoutChanges_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     // Components the frame passes visit, in creation order of their objects and then of
-    // themselves: those not started yet and those with an Update or LateUpdate of their own.
+    // themselves: running ones not started yet or with an Update or LateUpdate of their
+    // own. Ones that stop running stay until the end of the frame.
     std::vector<Component*> ticking_;
     // The pass's place in ticking_, kept right when a hook adds a component before it.
     std::size_t cursor_ = 0;

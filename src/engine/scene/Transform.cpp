@@ -1,7 +1,7 @@
 #include "engine/scene/Transform.hpp"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 
 #include "engine/scene/GameObject.hpp"
@@ -22,14 +22,6 @@ float safeInverse(float v) {
     return v == 0.0f ? 0.0f : 1.0f / v;
 }
 
-// Bit for bit, so a change between 0 and -0 (or to a NaN) still counts as a change.
-bool same(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
-bool same(Vec3 a, Vec3 b) {
-    return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z);
-}
-
 }  // namespace
 
 Transform* Transform::parent() const {
@@ -37,13 +29,24 @@ Transform* Transform::parent() const {
     return p != nullptr ? &p->transform() : nullptr;
 }
 
+// Byte for byte, so a change between 0 and -0 (or to a NaN) still counts as a change.
+bool Transform::localsUnchanged() const {
+    return std::memcmp(&localPosition, seen_.position.data(), sizeof(Vec3)) == 0 &&
+           std::memcmp(&localRotation, seen_.rotation.data(), sizeof(float)) == 0 &&
+           std::memcmp(&localScale, seen_.scale.data(), sizeof(Vec3)) == 0;
+}
+
+void Transform::rememberLocals() const {
+    std::memcpy(seen_.position.data(), &localPosition, sizeof(Vec3));
+    std::memcpy(seen_.rotation.data(), &localRotation, sizeof(float));
+    std::memcpy(seen_.scale.data(), &localScale, sizeof(Vec3));
+}
+
 const Transform::Pose& Transform::pose() const {
     const Transform* p = parent();
     const Pose* up = p != nullptr ? &p->pose() : nullptr;
     const std::uint64_t upVersion = p != nullptr ? p->version_ : 0;
-    if (version_ != 0 && p == seenParent_ && upVersion == seenParentVersion_ &&
-        same(localPosition, seenPosition_) && same(localScale, seenScale_) &&
-        same(localRotation, seenRotation_)) {
+    if (version_ != 0 && p == seenParent_ && upVersion == seenParentVersion_ && localsUnchanged()) {
         return pose_;
     }
     if (up != nullptr) {
@@ -53,9 +56,7 @@ const Transform::Pose& Transform::pose() const {
     } else {
         pose_ = {localPosition, localScale, localRotation};
     }
-    seenPosition_ = localPosition;
-    seenScale_ = localScale;
-    seenRotation_ = localRotation;
+    rememberLocals();
     seenParent_ = p;
     seenParentVersion_ = upVersion;
     // Drawn from the scene's counter, so no two poses ever share a number.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/math/Vec.hpp"
@@ -52,10 +54,17 @@ class Transform {
     [[nodiscard]] const Pose& pose() const;
 
     GameObject& owner_;
+    [[nodiscard]] bool localsUnchanged() const;
+    void rememberLocals() const;
+
     mutable Pose pose_;
-    mutable Vec3 seenPosition_;
-    mutable Vec3 seenScale_;
-    mutable float seenRotation_ = 0.0f;
+    // The local position, rotation and scale the pose was made from, byte for byte.
+    struct Locals {
+        std::array<std::byte, sizeof(Vec3)> position{};
+        std::array<std::byte, sizeof(float)> rotation{};
+        std::array<std::byte, sizeof(Vec3)> scale{};
+    };
+    mutable Locals seen_;
     mutable const Transform* seenParent_ = nullptr;
     mutable std::uint64_t seenParentVersion_ = 0;
     mutable std::uint64_t version_ = 0;

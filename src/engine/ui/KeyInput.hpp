@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// Keys the game listens for: the device back button (Escape on a desktop), and Enter,
-// which confirms what a screen offers first.
-enum class Key { back, submit };
+// Keys the game listens for: the device back button (Escape on a desktop), Enter, which
+// confirms what a screen offers first, and the developer panel's key (F12 on a desktop).
+enum class Key { back, submit, developerPanel };
 
 // Key presses of one scene. The platform reports them between frames; during the next
 // frame GetKeyDown reads true and onBack has been told.

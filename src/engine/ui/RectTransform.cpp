@@ -1,6 +1,10 @@
 #include "engine/ui/RectTransform.hpp"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
 #include "engine/ui/Canvas.hpp"
 
 namespace engine {
@@ -14,7 +18,18 @@ float Get(Vec2 v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
 
+bool Same(Vec2 a, Vec2 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
+}
+
 }  // namespace
+
+void RectTransform::store(Vec2& field, Vec2 value) {
+    if (Same(field, value)) return;
+    field = value;
+    gameObject().NoteLayoutChange();
+}
 
 bool RectTransform::isCanvasRoot() const {
     return parentRect() == nullptr && gameObject().GetComponent<Canvas>() != nullptr;
@@ -92,19 +107,19 @@ void RectTransform::setAnchorMax(Vec2 v) {
 
 void RectTransform::setAnchors(Vec2 min, Vec2 max) {
     const Vec2 pos = anchoredPosition();
-    anchorMin_ = min;
-    anchorMax_ = max;
+    store(anchorMin_, min);
+    store(anchorMax_, max);
     setAnchoredPosition(pos);
 }
 
 void RectTransform::setPivot(Vec2 v) {
     const Vec2 pos = anchoredPosition();
-    pivot_ = v;
+    store(pivot_, v);
     setAnchoredPosition(pos);
 }
 
 void RectTransform::setSizeDelta(Vec2 v) {
-    sizeDelta_ = v;
+    store(sizeDelta_, v);
 }
 
 Vec2 RectTransform::offsetMin() const {
@@ -120,14 +135,14 @@ Vec2 RectTransform::offsetMax() const {
 void RectTransform::setOffsetMin(Vec2 v) {
     const Vec2 d = v - offsetMin();
     const Vec2 pos = anchoredPosition();
-    sizeDelta_ = sizeDelta_ - d;
+    store(sizeDelta_, sizeDelta_ - d);
     setAnchoredPosition({pos.x + d.x * (1.0f - pivot_.x), pos.y + d.y * (1.0f - pivot_.y)});
 }
 
 void RectTransform::setOffsetMax(Vec2 v) {
     const Vec2 d = v - offsetMax();
     const Vec2 pos = anchoredPosition();
-    sizeDelta_ = sizeDelta_ + d;
+    store(sizeDelta_, sizeDelta_ + d);
     setAnchoredPosition({pos.x + d.x * pivot_.x, pos.y + d.y * pivot_.y});
 }
 
@@ -136,7 +151,9 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const RectTransform* parent = parentRect();
     const Rect p = parent != nullptr ? parent->rect() : Rect{};
     const float parentSize = a == 0 ? p.width : p.height;
-    At(sizeDelta_, a) = size - parentSize * (Get(anchorMax_, a) - Get(anchorMin_, a));
+    Vec2 sized = sizeDelta_;
+    At(sized, a) = size - parentSize * (Get(anchorMax_, a) - Get(anchorMin_, a));
+    store(sizeDelta_, sized);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size) {
@@ -148,7 +165,9 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     At(min, a) = anchor;
     At(max, a) = anchor;
     setAnchors(min, max);
-    At(sizeDelta_, a) = size;
+    Vec2 sized = sizeDelta_;
+    At(sized, a) = size;
+    store(sizeDelta_, sized);
     Vec2 pos = anchoredPosition();
     const float pv = Get(pivot_, a);
     At(pos, a) = fromEnd ? -inset - size * (1.0f - pv) : inset + size * pv;

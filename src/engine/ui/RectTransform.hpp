@@ -80,6 +80,9 @@ class RectTransform : public Component {
   private:
     [[nodiscard]] bool isCanvasRoot() const;
     [[nodiscard]] Vec2 anchorReference() const;
+    // Stores a new value of one of the rectangle's own fields, telling the scene when it
+    // really changed.
+    void store(Vec2& field, Vec2 value);
     // Moves localPosition along when the parent's rectangle moved the anchor point.
     void sync() const;
 

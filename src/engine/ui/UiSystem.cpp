@@ -1,6 +1,8 @@
 #include "engine/ui/UiSystem.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <functional>
 
 #include "engine/scene/GameObject.hpp"
@@ -45,6 +47,75 @@ std::vector<GameObject*> Chain(GameObject* hit) {
     for (GameObject* o = hit; o != nullptr; o = o->parent())
         chain.push_back(o);
     return chain;
+}
+
+void Push(std::vector<std::uint32_t>& out, float v) {
+    out.push_back(std::bit_cast<std::uint32_t>(v));
+}
+void Push(std::vector<std::uint32_t>& out, Vec3 v) {
+    Push(out, v.x);
+    Push(out, v.y);
+    Push(out, v.z);
+}
+void Push(std::vector<std::uint32_t>& out, const void* p) {
+    const auto bits = reinterpret_cast<std::uintptr_t>(p);  // NOLINT
+    out.push_back(static_cast<std::uint32_t>(bits));
+    out.push_back(static_cast<std::uint32_t>(static_cast<std::uint64_t>(bits) >> 32U));
+}
+void Push(std::vector<std::uint32_t>& out, bool b) {
+    out.push_back(b ? 1U : 0U);
+}
+
+// What a group reads of one of its children: where it stands and what it asks for.
+void WishInputs(const GameObject& child, std::vector<std::uint32_t>& out) {
+    Push(out, child.transform().localPosition);
+    if (const auto* le = child.GetComponent<LayoutElement>()) {
+        Push(out, le->ignoreLayout);
+        for (float v : {le->minWidth, le->minHeight, le->preferredWidth, le->preferredHeight,
+                        le->flexibleWidth, le->flexibleHeight})
+            Push(out, v);
+    }
+    if (const auto* image = child.GetComponent<Image>()) {
+        Push(out, static_cast<bool>(image->sprite));
+        out.push_back(static_cast<std::uint32_t>(image->sprite.width));
+        out.push_back(static_cast<std::uint32_t>(image->sprite.height));
+    }
+}
+
+// The inputs of LayoutTree over the same objects, in the same order.
+void LayoutInputs(const GameObject& obj, std::vector<std::uint32_t>& out) {
+    if (!obj.activeSelf() || obj.isDestroyed() || obj.layoutDrivers() == 0) return;
+    Push(out, &obj);
+    const auto* fitter = obj.GetComponent<ContentSizeFitter>();
+    if (fitter != nullptr) {
+        Push(out, fitter->fitWidth);
+        Push(out, fitter->fitHeight);
+    }
+    const auto* group = obj.GetComponent<LayoutGroup>();
+    if (group != nullptr) {
+        for (float v : {group->padding.left, group->padding.right, group->padding.top,
+                        group->padding.bottom, group->spacing})
+            Push(out, v);
+        out.push_back(static_cast<std::uint32_t>(group->childAlignment));
+        for (bool b : {group->childControlWidth, group->childControlHeight,
+                       group->childForceExpandWidth, group->childForceExpandHeight})
+            Push(out, b);
+    }
+    if (const auto* scroll = obj.GetComponent<ScrollRect>()) {
+        // Content and viewport may sit anywhere; what the clamp reads of them goes in
+        // whole (reading the position settles it, as the clamp itself would).
+        const RectTransform* content = scroll->content.get();
+        Push(out, content);
+        Push(out, scroll->viewport.get());
+        Push(out, scroll->scrollRange());
+        if (content != nullptr) Push(out, Vec3(content->anchoredPosition()));
+    }
+    if (fitter != nullptr || group != nullptr) {
+        for (const GameObject* child : obj.children())
+            WishInputs(*child, out);
+    }
+    for (const GameObject* child : obj.children())
+        LayoutInputs(*child, out);
 }
 
 void LayoutTree(GameObject& obj, bool counted) {
@@ -150,8 +221,28 @@ void UiSystem::RebuildLayout() {
             LayoutTree(canvas->gameObject(), false);
         return;
     }
+    const std::uint64_t changes = scene_.layoutChanges();
+    collectLayoutInputs(inputs_);
+    if (layoutSettled_ && changes == settledChanges_ && inputs_ == settledInputs_) return;
     for (Canvas* canvas : roots())
         LayoutTree(canvas->gameObject(), true);
+    collectLayoutInputs(settledInputs_);
+    settledChanges_ = scene_.layoutChanges();
+    layoutSettled_ = settledChanges_ == changes && settledInputs_ == inputs_;
+}
+
+void UiSystem::collectLayoutInputs(std::vector<std::uint32_t>& out) const {
+    out.clear();
+    for (const Canvas* canvas : roots()) {
+        Push(out, canvas);
+        const Vec2 screen = canvas->screenSize();
+        for (float v :
+             {screen.x, screen.y, canvas->referenceResolution.x, canvas->referenceResolution.y,
+              canvas->matchWidthOrHeight, canvas->scaleFactor})
+            Push(out, v);
+        out.push_back(static_cast<std::uint32_t>(canvas->scaleMode));
+        LayoutInputs(canvas->gameObject(), out);
+    }
 }
 
 void UiSystem::Enlist(Canvas& canvas) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
@@ -130,9 +131,20 @@ class UiSystem : public SceneSystem {
     [[nodiscard]] PointerEventData eventFor(const Pointer& p, const Input& in) const;
     [[nodiscard]] TapResult assess(GameObject& target, const ShownUi& shown) const;
 
+    // Gathers what the layout reads besides the tree's shape and the rectangles (which
+    // the scene's change count covers): canvas sizes and the layout components' settings,
+    // the positions and wishes of what they place.
+    void collectLayoutInputs(std::vector<std::uint32_t>& out) const;
+
     Scene& scene_;
     std::vector<Canvas*> canvases_;
     mutable std::vector<Canvas*> roots_;
+    // The last layout pass changed nothing, from these inputs at this change count: until
+    // one of them changes another pass would change nothing either.
+    bool layoutSettled_ = false;
+    std::uint64_t settledChanges_ = 0;
+    std::vector<std::uint32_t> settledInputs_;
+    std::vector<std::uint32_t> inputs_;
     std::deque<Input> queue_;
     std::map<int, Pointer> pointers_;
 };

@@ -56,6 +56,8 @@ void InputBridge::Pump(engine::Engine& engine) {
                 } else if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
                            e.key.repeat == 0 && scene != nullptr) {
                     scene->system<engine::KeyInput>().Press(engine::Key::submit);
+                } else if (e.key.keysym.sym == SDLK_F12 && e.key.repeat == 0 && scene != nullptr) {
+                    scene->system<engine::KeyInput>().Press(engine::Key::developerPanel);
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:

@@ -14,7 +14,7 @@ namespace delve::sdl {
 
 // Turns SDL's events into the engine's: mouse and fingers become pointer events in the
 // game area's pixels, the wheel scrolls, Escape and the window's close button are the
-// back button.
+// back button, F12 the developer panel's key.
 class InputBridge {
   public:
     InputBridge(SDL_Window& window, SDL_Renderer& renderer)

@@ -2,7 +2,9 @@
 
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "items/ItemMgr.hpp"
+#include "lang/SprMgr.hpp"
 #include "lang/UtilityMgr.hpp"
 #include "ui/TextUtil.hpp"
 #include "ui/menu/MenuMgr.hpp"
@@ -19,6 +21,13 @@ void ItemActionPnl::Awake() {
 
 void ItemActionPnl::Show(const std::string& des) {
     SetLabel(desText, des);
+    const ItemMgr* items = ItemMgr::Inst();
+    const ItemPtr item = items != nullptr ? items->crntItem : nullptr;
+    SetLabel(nameText, item ? item->Name : "");
+    if (engine::Image* icon = iconImg.get()) {
+        const SprMgr* spr = SprMgr::Inst();
+        icon->sprite = item && spr != nullptr ? spr->GetIconSpr(item->Image) : engine::Sprite{};
+    }
     gameObject().SetActive(true);
 }
 

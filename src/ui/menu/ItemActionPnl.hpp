@@ -7,6 +7,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -23,8 +24,12 @@ class ItemActionPnl : public engine::Component {
     engine::Ref<engine::Text> desText;
     // The use button's label.
     engine::Ref<engine::Text> useText;
+    // The icon and name of the item the panel acts on, heading it.
+    engine::Ref<engine::Image> iconImg;
+    engine::Ref<engine::Text> nameText;
 
-    // Writes the description and shows the panel.
+    // Writes the description (headed by the current item's icon and name) and shows the
+    // panel.
     void Show(const std::string& des);
     void Hide();
     [[nodiscard]] bool IsActive() const;

@@ -120,6 +120,27 @@ Dialog BuildDialog(engine::Scene& scene, const kit::Art& art, GameObject& dialog
     return d;
 }
 
+ChoiceDialog BuildChoiceDialog(engine::Scene& scene, const kit::Art& art, MenuScreen& screen,
+                               const std::string& name) {
+    const float height = layout::kPageTop - layout::kPageBottom - 8.0f;
+    const Dialog d = BuildDialog(scene, art, *screen.dialogs, name, height);
+    GameObject& root = *d.root;
+    GameObject& title = scene.CreateObject("Title", &root);
+    d.Place(title, 0.0f, 1.0f, height - kit::kTouchHeight - 4, kit::kTouchHeight);
+    LocalisedText(scene, "TitleText", title, "UI_SelectItem", 12, TextAnchor::middleLeft,
+                  {4, kit::kTouchHeight, 0, 0});
+    engine::Button& close = kit::PressButton(scene, art, "closeBtn", title, "close");
+    kit::Place(close.gameObject(), {1, 0.5f}, {1, 0.5f}, {-kit::kTouchHeight / 2.0f, 0},
+               {kit::kTouchHeight, kit::kTouchHeight});
+    GameObject& area = scene.CreateObject("ListArea", &root);
+    d.Place(area, 0.0f, 1.0f, 6, height - kit::kTouchHeight - 14);
+    ChoiceDialog c;
+    c.root = &root;
+    c.closeBtn = &close;
+    c.content = &kit::ScrollList(scene, "List", area);
+    return c;
+}
+
 ItemPnl& BuildItemPnl(engine::Scene& scene, const kit::Art& art, MenuScreen& screen) {
     GameObject& page = BuildPage(scene, art, *screen.pages, "itemPnl", "UI_MenuItem");
     auto& pnl = page.AddComponent<ItemPnl>();
@@ -143,28 +164,47 @@ ItemPnl& BuildItemPnl(engine::Scene& scene, const kit::Art& art, MenuScreen& scr
 }
 
 ItemActionPnl& BuildItemActionPnl(engine::Scene& scene, const kit::Art& art, MenuScreen& screen) {
-    const Dialog d = BuildDialog(scene, art, *screen.dialogs, "itemActionPnl", 130);
+    constexpr float height = 140.0f;
+    constexpr float inner = kDialogMargin + kDialogPad;
+    const Dialog d = BuildDialog(scene, art, *screen.dialogs, "itemActionPnl", height);
     GameObject& root = *d.root;
     auto& pnl = root.AddComponent<ItemActionPnl>();
+    const float top = d.bottom + height;
+
+    // The item's icon and name head the box; the close button sits in its upper right
+    // corner, the description below them.
+    GameObject& icon = kit::Node(scene, "iconImg", root, {0, 0}, {0, 0},
+                                 {inner + 16.0f, top - kDialogPad - 18.0f}, {32, 32});
+    auto& iconImg = icon.AddComponent<engine::Image>();
+    iconImg.preserveAspect = true;
+    iconImg.raycastTarget = false;
+    pnl.iconImg = &iconImg;
+    GameObject& name =
+        kit::Node(scene, "nameText", root, {0, 0}, {1, 0},
+                  {(inner + 40.0f - inner - kit::kTouchHeight) / 2.0f, top - kDialogPad - 18.0f},
+                  {-(inner + 40.0f) - (inner + kit::kTouchHeight), 24});
+    auto& nameText = name.AddComponent<engine::Text>();
+    nameText.fontSize = 12;
+    nameText.alignment = TextAnchor::middleLeft;
+    nameText.wrap = false;
+    nameText.minFontSize = 12 * kit::kShrinkTo;
+    nameText.color = kit::kTextColor;
+    nameText.raycastTarget = false;
+    pnl.nameText = &nameText;
+    engine::Button& close = kit::PressButton(scene, art, "closeBtn", root, "close");
+    kit::Place(close.gameObject(), {1, 0}, {1, 0},
+               {-kDialogMargin - kit::kTouchHeight / 2.0f, top - kit::kTouchHeight / 2.0f},
+               {kit::kTouchHeight, kit::kTouchHeight});
+    pnl.closeBtn = &close;
     GameObject& des = scene.CreateObject("desText", &root);
+    const float desBottom = kDialogPad + kit::kTouchHeight + 6.0f;
+    d.Place(des, 0.0f, 1.0f, desBottom, height - desBottom - kDialogPad - 40.0f);
     auto& desText = des.AddComponent<engine::Text>();
     desText.fontSize = 10;
     desText.wrap = true;
     desText.color = kit::kTextColor;
     desText.raycastTarget = false;
     pnl.desText = &desText;
-    // The close button sits in the box's upper right corner, the description wraps
-    // short of it.
-    engine::Button& close = kit::PressButton(scene, art, "closeBtn", root, "close");
-    kit::Place(
-        close.gameObject(), {1, 0}, {1, 0},
-        {-kDialogMargin - kit::kTouchHeight / 2.0f, d.bottom + 130 - kit::kTouchHeight / 2.0f},
-        {kit::kTouchHeight, kit::kTouchHeight});
-    kit::Place(
-        des, {0, 0}, {1, 0}, {-kit::kTouchHeight / 2.0f, d.bottom + kit::kTouchHeight + 10},
-        {-2.0f * (kDialogMargin + kDialogPad) - kit::kTouchHeight, 130 - kit::kTouchHeight - 16},
-        {0.5f, 0});
-    pnl.closeBtn = &close;
 
     engine::Button& use = kit::TextButton(scene, art, "useBtn", root, "", 11, "button_gold");
     d.Place(use.gameObject(), 0.0f, 1.0f / 3.0f, kDialogPad, kit::kTouchHeight);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/Layout.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "ui/LangLabel.hpp"
@@ -62,9 +63,15 @@ void BuildChooser(engine::Scene& scene, const kit::Art& art, GameObject& band, S
                                 {0, layout::kShortcutTop - layout::kFooterTop}, {0.5f, 0});
     SlotRow(row);
     for (int i = 0; i < 5; ++i) {
-        engine::Button& b = kit::TextButton(scene, art, "scRegisterBtn" + std::to_string(i), row,
-                                            std::to_string(i + 1), 14, "button_gold");
+        // See-through, so the player sees what each slot holds now; the slot's number sits
+        // in its corner.
+        engine::Button& b =
+            kit::PressButton(scene, art, "scRegisterBtn" + std::to_string(i), row, "button_gold");
+        b.gameObject().GetComponent<engine::Image>()->color = engine::Color{1, 1, 1, 0.55f};
         b.gameObject().AddComponent<engine::LayoutElement>().flexibleWidth = 1;
+        engine::Text& number =
+            kit::Caption(scene, "Text", b.gameObject(), 12, TextAnchor::upperLeft, {4, 0, 2, 0});
+        number.text = std::to_string(i + 1);
         pnl.scRegisterBtnList.emplace_back(&b);
     }
     chooser.SetActive(false);
@@ -72,25 +79,11 @@ void BuildChooser(engine::Scene& scene, const kit::Art& art, GameObject& band, S
 }
 
 ShortcutSelPnl& BuildChoiceList(engine::Scene& scene, const kit::Art& art, MenuScreen& screen) {
-    const float height = layout::kPageTop - layout::kPageBottom - 8.0f;
-    const Dialog d = BuildDialog(scene, art, *screen.dialogs, "scSelPnl", height);
-    GameObject& root = *d.root;
-    auto& pnl = root.AddComponent<ShortcutSelPnl>();
-    GameObject& title = scene.CreateObject("Title", &root);
-    d.Place(title, 0.0f, 1.0f, height - kit::kTouchHeight - 4, kit::kTouchHeight);
-    kit::Caption(scene, "TitleText", title, 12, TextAnchor::middleLeft,
-                 {4, kit::kTouchHeight, 0, 0})
-        .gameObject()
-        .AddComponent<LangLabel>("UI_SelectItem");
-    engine::Button& close = kit::PressButton(scene, art, "closeBtn", title, "close");
-    kit::Place(close.gameObject(), {1, 0.5f}, {1, 0.5f}, {-kit::kTouchHeight / 2.0f, 0},
-               {kit::kTouchHeight, kit::kTouchHeight});
-    pnl.closeBtn = &close;
-    GameObject& area = scene.CreateObject("ListArea", &root);
-    d.Place(area, 0.0f, 1.0f, 6, height - kit::kTouchHeight - 14);
-    GameObject& content = kit::ScrollList(scene, "List", area);
+    const ChoiceDialog c = BuildChoiceDialog(scene, art, screen, "scSelPnl");
+    auto& pnl = c.root->AddComponent<ShortcutSelPnl>();
+    pnl.closeBtn = c.closeBtn;
     pnl.itemBtns.itemBtnTemplate = ItemBtnTemplate(art);
-    pnl.itemBtns.itemBtnContainer = &content;
+    pnl.itemBtns.itemBtnContainer = c.content;
     return pnl;
 }
 
