@@ -7,6 +7,7 @@
 #include "app/iap/IAPScene.hpp"
 #include "app/soundPlayer.hpp"
 #include "core/GameMgr.hpp"
+#include "core/StatsMgr.hpp"
 #include "core/data/DBMgr.hpp"
 #include "core/data/DataSetMgr.hpp"
 #include "dungeon/FieldBuilder.hpp"
@@ -15,6 +16,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Button.hpp"
 #include "hero/EqpMgr.hpp"
 #include "hero/damageItemFx.hpp"
 #include "hero/itemMaterializer.hpp"
@@ -24,11 +26,13 @@
 #include "lang/SprMgr.hpp"
 #include "lang/UtilityMgr.hpp"
 #include "save/SaveMgr.hpp"
+#include "ui/LogPnlCtrl.hpp"
 #include "ui/craft/CraftScreen.hpp"
 #include "ui/menu/MenuMgr.hpp"
 #include "ui/menu/MenuScreen.hpp"
 #include "ui/shortcut/ShortcutScreen.hpp"
 #include "ui/speedButton.hpp"
+#include "ui/stats/StatsPnl.hpp"
 #include "ui/store/StoreScreen.hpp"
 
 namespace delve {
@@ -53,6 +57,7 @@ void addSaveAndText(engine::Scene& scene, const GameConfig& config) {
         save.testLang = StrToEnum<LangType>(*config.forcedLang);
     }
     scene.CreateObject("UtilityMgr").AddComponent<UtilityMgr>();
+    scene.CreateObject("StatsMgr").AddComponent<StatsMgr>();
 }
 
 void addAudio(engine::Scene& scene, const GameConfig& config) {
@@ -115,6 +120,11 @@ void addMenus(engine::Scene& scene, const std::shared_ptr<const engine::SpriteLi
     BuildStorePnl(scene, art, menus);
     BuildStoreActionPnl(scene, art, menus);
     BuildCraftMatPnl(scene, art, menus, BuildCraftPnl(scene, art, menus));
+    // Until the settings page hosts it, the statistics button sits on the battle log's corner.
+    StatsPnl& stats = BuildStatsPnl(scene, art, *menus.dialogs);
+    engine::GameObject& log = field.logPnl->gameObject();
+    engine::Button& statsBtn = BuildStatsBtn(scene, art, log, stats);
+    kit::Place(statsBtn.gameObject(), {1, 1}, {1, 1}, {-14, -14}, {24, 24});
     MenuMgr& menu = *menus.menu;
     managers.items.panels.set(&menu);
     managers.store.panel.set(&menu);
