@@ -16,8 +16,8 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "engine/ui/Button.hpp"
 #include "hero/EqpMgr.hpp"
+#include "hero/HeroMgr.hpp"
 #include "hero/damageItemFx.hpp"
 #include "hero/itemMaterializer.hpp"
 #include "items/ItemMgr.hpp"
@@ -26,10 +26,14 @@
 #include "lang/SprMgr.hpp"
 #include "lang/UtilityMgr.hpp"
 #include "save/SaveMgr.hpp"
-#include "ui/LogPnlCtrl.hpp"
 #include "ui/craft/CraftScreen.hpp"
+#include "ui/eqp/EqpPnl.hpp"
+#include "ui/eqp/EqpScreen.hpp"
 #include "ui/menu/MenuMgr.hpp"
 #include "ui/menu/MenuScreen.hpp"
+#include "ui/settings/FloorSlider.hpp"
+#include "ui/settings/SettingsPnl.hpp"
+#include "ui/settings/SettingsScreen.hpp"
 #include "ui/shortcut/ShortcutScreen.hpp"
 #include "ui/speedButton.hpp"
 #include "ui/stats/StatsPnl.hpp"
@@ -60,7 +64,12 @@ void addSaveAndText(engine::Scene& scene, const GameConfig& config) {
     scene.CreateObject("StatsMgr").AddComponent<StatsMgr>();
 }
 
-void addAudio(engine::Scene& scene, const GameConfig& config) {
+struct Players {
+    soundPlayer& sound;
+    bgmPlayer& bgm;
+};
+
+Players addAudio(engine::Scene& scene, const GameConfig& config) {
     const engine::AudioLibrary& sounds = *config.sounds;
     engine::GameObject& effects = scene.CreateObject("soundPlayer");
     effects.AddComponent<engine::AudioSource>();
@@ -71,7 +80,7 @@ void addAudio(engine::Scene& scene, const GameConfig& config) {
     engine::GameObject& music = scene.CreateObject("bgmPlayer");
     auto& source = music.AddComponent<engine::AudioSource>(sounds.Get("bgm"));
     source.loop = true;
-    music.AddComponent<bgmPlayer>();
+    return {player, music.AddComponent<bgmPlayer>()};
 }
 
 // A wand or arrow projectile: a picture that flies right on a kinematic trigger body.
@@ -91,6 +100,7 @@ engine::Prefab ProjectileTemplate(const std::shared_ptr<const engine::SpriteLibr
 
 struct ItemManagers {
     ItemMgr& items;
+    EqpMgr& eqp;
     StoreMgr& store;
 };
 
@@ -105,29 +115,38 @@ ItemManagers addItemManagers(engine::Scene& scene,
     effects.wandFx = ProjectileTemplate(art, "wandFx", 1.0f, 0.5f);
     auto& items = obj.AddComponent<ItemMgr>();
     items.materializer = &effects;
-    scene.CreateObject("EqpMgr").AddComponent<EqpMgr>();
-    return {items, scene.CreateObject("StoreMgr").AddComponent<StoreMgr>()};
+    auto& eqp = scene.CreateObject("EqpMgr").AddComponent<EqpMgr>();
+    return {items, eqp, scene.CreateObject("StoreMgr").AddComponent<StoreMgr>()};
 }
 
 // The footer menu with its pages, the shortcut bar and the dialogs, wired to the managers.
 // A new page or panel is built here with its own builder and handed to MenuMgr.
 void addMenus(engine::Scene& scene, const std::shared_ptr<const engine::SpriteLibrary>& art,
-              const Field& field, const ItemManagers& managers) {
+              const Field& field, const ItemManagers& managers, const Players& players) {
     MenuScreen menus = BuildMenuScreen(scene, art, *field.menuLayer);
-    BuildItemPnl(scene, art, menus);
+    ItemPnl& itemPnl = BuildItemPnl(scene, art, menus);
     BuildShortcutPnl(scene, art, menus);
     BuildItemActionPnl(scene, art, menus);
+    managers.eqp.EqpPnl.set(&BuildEqpPnl(scene, art, menus, itemPnl));
     BuildStorePnl(scene, art, menus);
     BuildStoreActionPnl(scene, art, menus);
     BuildCraftMatPnl(scene, art, menus, BuildCraftPnl(scene, art, menus));
-    // Until the settings page hosts it, the statistics button sits on the battle log's corner.
+    SettingsPnl& settings = BuildSettingsPnl(scene, art, menus);
+    // The statistics open from a button in the settings page's title row.
     StatsPnl& stats = BuildStatsPnl(scene, art, *menus.dialogs);
-    engine::GameObject& log = field.logPnl->gameObject();
-    engine::Button& statsBtn = BuildStatsBtn(scene, art, log, stats);
-    kit::Place(statsBtn.gameObject(), {1, 1}, {1, 1}, {-14, -14}, {24, 24});
+    if (engine::GameObject* title = settings.gameObject().FindChild("Title"))
+        BuildStatsBtn(scene, art, *title, stats);
     MenuMgr& menu = *menus.menu;
     managers.items.panels.set(&menu);
     managers.store.panel.set(&menu);
+
+    // The saved restart floor and switches show on the settings page from the load on.
+    engine::Ref<FloorSlider> slider(settings.floorSlider);
+    field.heroMgr->restartFloorSlider = [slider](int floor) {
+        if (FloorSlider* s = slider.get()) s->setSliderValue(floor);
+    };
+    players.sound.soundToggle = settings.soundTgl;
+    players.bgm.bgmToggle = settings.bgmTgl;
 }
 
 }  // namespace
@@ -135,12 +154,12 @@ void addMenus(engine::Scene& scene, const std::shared_ptr<const engine::SpriteLi
 void BuildMainScene(engine::Scene& scene, const GameConfig& config) {
     addContentHolders(scene, config);
     addSaveAndText(scene, config);
-    addAudio(scene, config);
+    const Players players = addAudio(scene, config);
     const auto art =
         config.sprites ? config.sprites : std::make_shared<const engine::SpriteLibrary>();
     scene.CreateObject("SprMgr").AddComponent<SprMgr>().Fill(*art);
     const Field field = BuildField(scene, art);
-    addMenus(scene, art, field, addItemManagers(scene, art));
+    addMenus(scene, art, field, addItemManagers(scene, art), players);
     field.speedBtn->changeGameSpeed = [](float speed) {
         if (GameMgr* game = GameMgr::Inst()) game->changeGameSpeed(speed);
     };

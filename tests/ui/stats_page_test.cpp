@@ -19,7 +19,9 @@ TEST_F(StatsPage, TheButtonOpensTheFiguresWhichFollowTheGameUntilClosed) {
     stats.died("gaveUp");
     stats.died("starving");
     EXPECT_FALSE(shown("statsPnl"));
-    ASSERT_TRUE(Tap("statsBtn"));
+    // The button sits on the settings page, which the world stands in for: open the real one.
+    obj("settingsPnl").SetActive(true);
+    ASSERT_TRUE(Tap("settingsPnl/Title/statsBtn"));
     ASSERT_TRUE(shown("statsPnl"));
     const StatsPnl& pnl = *obj("statsPnl").GetComponent<StatsPnl>();
     ASSERT_EQ(pnl.valueTexts.size(), kStatsLabels.size());

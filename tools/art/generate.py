@@ -236,7 +236,6 @@ def write_ui(w):
     w.png("data/art/ui/arrow_left.png", ui.arrow_button("left"))
     w.png("data/art/ui/arrow_right.png", ui.arrow_button("right"))
     w.png("data/art/ui/close.png", ui.close_button())
-    w.png("data/art/ui/stats_icon.png", ui.stats_icon())
     w.png("data/art/ui/textsprites.png", ui.textsprites())
     w.png("data/art/ui/title.png", title.logo())
     w.png("data/art/ui/title_bg.png", title.title_background())

@@ -256,18 +256,6 @@ def close_button():
     return c
 
 
-def stats_icon():
-    """The statistics button: three rising bars on a round teal face."""
-    c = Canvas(24, 24)
-    c.part(circle(12, 12, 10.5), R["teal"], "sphere", levels=[(0.0, 1), (0.5, 2), (0.9, 3), (9, 3)])
-    for x0, top in ((6, 13), (10, 9), (14, 5)):
-        bar = rect(x0, top, x0 + 2, 17)
-        c.fill(bar.grow() - bar, OUTLINE)
-        c.fill(bar, WHITE)
-    c.outline()
-    return c
-
-
 def _ts_heart(c):
     c.part(circle(5, 6, 3.5) | circle(11, 6, 3.5) | poly([(1.8, 7.5), (14.2, 7.5), (8, 14)]), R["red"], "sphere", line=True)
     c.put(4, 4, R["red"][4])

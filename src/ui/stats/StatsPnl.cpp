@@ -123,7 +123,9 @@ StatsPnl& BuildStatsPnl(engine::Scene& scene, const kit::Art& art, GameObject& d
 
 engine::Button& BuildStatsBtn(engine::Scene& scene, const kit::Art& art, GameObject& parent,
                               StatsPnl& pnl) {
-    engine::Button& button = kit::PressButton(scene, art, "statsBtn", parent, "stats_icon");
+    engine::Button& button = kit::TextButton(scene, art, "statsBtn", parent, "", 10);
+    kit::Place(button.gameObject(), {1, 0.5f}, {1, 0.5f}, {-2, 0}, {84, 22}, {1, 0.5f});
+    button.gameObject().FindChild("Text")->AddComponent<LangLabel>("UI_Stats");
     button.onClick.AddListener([&pnl] { pnl.Show(); });
     return button;
 }

@@ -49,7 +49,7 @@ class StatsPnl : public engine::Component {
 // field and the log, keeping touches from what lies beneath.
 StatsPnl& BuildStatsPnl(engine::Scene& scene, const kit::Art& art, engine::GameObject& dialogs);
 
-// The button "statsBtn" that opens `pnl`, under `parent`; the caller places it.
+// The button "statsBtn" that opens `pnl`, at the right end of `parent` (a page's title row).
 engine::Button& BuildStatsBtn(engine::Scene& scene, const kit::Art& art, engine::GameObject& parent,
                               StatsPnl& pnl);
 
