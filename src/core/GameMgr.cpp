@@ -9,6 +9,7 @@
 #include "app/soundPlayer.hpp"
 #include "core/IdleReward.hpp"
 #include "core/SaveBounds.hpp"
+#include "core/StatsMgr.hpp"
 #include "core/data/DBMgr.hpp"
 #include "dungeon/BattleMgr.hpp"
 #include "engine/platform/FileIO.hpp"
@@ -102,13 +103,17 @@ void GameMgr::addStone(int num) {
     HeroMgr* hero = HeroMgr::Inst();
     long long amount = num;
     if (hero != nullptr && hero->HasAcc(AccType::manyCrystal)) amount *= 2;
+    const int before = stoneNum;
     setStone(static_cast<int>(std::clamp<long long>(stoneNum + amount, 0, MAXStone)));
+    if (StatsMgr* stats = StatsMgr::Inst(); stats != nullptr && stoneNum > before)
+        stats->stonesEarned(stoneNum - before);
 }
 
 bool GameMgr::CnsmStone(int num, bool /*withAlart*/) {
     if (stoneNum < num) return false;
     stoneNum -= num;
     UpdateStoneNum();
+    if (StatsMgr* stats = StatsMgr::Inst()) stats->stonesSpent(num);
     return true;
 }
 
@@ -225,6 +230,8 @@ std::string GameMgr::LoadNotice::text() const {
 }
 
 void GameMgr::finishLoad(bool hasSaveData) {
+    // Before the idle reward, so what it pays is counted.
+    if (StatsMgr* stats = StatsMgr::Inst()) stats->load(dataCommon.crntFloor);
     const std::string notice = notice_.text();
     notice_ = {};
     const std::string reward = hasSaveData ? payIdleReward(checkIdleTime()) : std::string();
@@ -343,6 +350,8 @@ void GameMgr::saveData() {
         save->saveItemList(true);
         if (hero != nullptr) save->saveData("DATA_HERO", hero->dataHero);
         save->saveData("DATA_COMMON", dataCommon);
+        if (const StatsMgr* stats = StatsMgr::Inst())
+            save->saveData(StatsMgr::SaveKey, stats->data);
         if (SaveStatus saved = save->commitSave(); !saved.ok()) failure = saved.error();
     } else if (!store) {
         const LegacySaveFiles files = legacyFiles();
