@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every check: formatting, the debug test suite,
-# the content checker, the sanitizer build with a headless game run, clang-tidy.
+# the content checker, the sanitizer build with a headless game run, a short run of
+# every fuzz target, clang-tidy.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -25,6 +26,9 @@ ctest --preset sanitize
 sandir=$(mktemp -d)
 trap 'rm -rf "$sandir"' EXIT
 build/sanitize/delve --headless --seconds 600 --seed 7 --data-dir "$sandir" --report >/dev/null
+
+echo "== fuzz targets, a few seconds each"
+scripts/fuzz.sh
 
 echo "== clang-tidy"
 mapfile -t tidy_sources < <(git ls-files 'src/*.cpp' 'tools/*.cpp')

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/Scenes.hpp"
 #include "core/GameMgr.hpp"
+#include "core/data/DataSetMgr.hpp"
 #include "dungeon/RunJournal.hpp"
 #include "hero/HeroMgr.hpp"
 #include "items/ItemMgr.hpp"
@@ -74,6 +76,26 @@ class GameMgrSaveTest : public delve::testing::MainSceneFixture {
         EXPECT_EQ(items().ITEM_COUNT(), 2);
     }
 };
+
+TEST_F(GameMgrSaveTest, ItemsSavedInOneLanguageReadInTheLanguageSpokenNow) {
+    config.forcedLang = "ja";
+    playAndSave(1);
+    ASSERT_EQ(items().itemList.back()->Id, 101);
+    const std::string jaName = items().itemList.back()->Name;
+    config.forcedLang = "en";
+    delve::RegisterScenes(engine().scenes(), config);
+    restart();
+    const auto sword =
+        std::ranges::find_if(items().itemList, [](const auto& e) { return e->Id == 101; });
+    ASSERT_NE(sword, items().itemList.end());
+    delve::Item record;
+    record.setItem(*delve::DataSetMgr::Inst()->GetItem("item101"),
+                   static_cast<int>(delve::LangType::en));
+    EXPECT_NE((*sword)->Name, jaName);
+    EXPECT_EQ((*sword)->Name, record.Name);
+    EXPECT_EQ((*sword)->Des, record.Des);
+    EXPECT_EQ((*sword)->Lv, 7) << "everything else is as saved";
+}
 
 TEST_F(GameMgrSaveTest, AMissingItemListComesBackFromTheBackupWithTheHeroIntact) {
     playAndSave(2);

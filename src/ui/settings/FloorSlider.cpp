@@ -15,7 +15,7 @@ namespace delve {
 void FloorSlider::Awake() {
     if (engine::Slider* s = slider.get()) {
         s->onPointerUp.AddListener([this](const engine::PointerEventData&) {
-            engine().log().Info("[FloorSlider] slider pointer up");
+            engine().log().Info("slider pointer up");
             setRestartFloor();
         });
         s->onValueChanged.AddListener([this](float value) { showFloor(value); });
