@@ -7,6 +7,7 @@
 #include "app/iap/IAPScene.hpp"
 #include "app/soundPlayer.hpp"
 #include "core/GameMgr.hpp"
+#include "core/StatsMgr.hpp"
 #include "core/data/DBMgr.hpp"
 #include "core/data/DataSetMgr.hpp"
 #include "dungeon/FieldBuilder.hpp"
@@ -35,6 +36,7 @@
 #include "ui/settings/SettingsScreen.hpp"
 #include "ui/shortcut/ShortcutScreen.hpp"
 #include "ui/speedButton.hpp"
+#include "ui/stats/StatsPnl.hpp"
 #include "ui/store/StoreScreen.hpp"
 
 namespace delve {
@@ -59,6 +61,7 @@ void addSaveAndText(engine::Scene& scene, const GameConfig& config) {
         save.testLang = StrToEnum<LangType>(*config.forcedLang);
     }
     scene.CreateObject("UtilityMgr").AddComponent<UtilityMgr>();
+    scene.CreateObject("StatsMgr").AddComponent<StatsMgr>();
 }
 
 struct Players {
@@ -129,6 +132,10 @@ void addMenus(engine::Scene& scene, const std::shared_ptr<const engine::SpriteLi
     BuildStoreActionPnl(scene, art, menus);
     BuildCraftMatPnl(scene, art, menus, BuildCraftPnl(scene, art, menus));
     SettingsPnl& settings = BuildSettingsPnl(scene, art, menus);
+    // The statistics open from a button in the settings page's title row.
+    StatsPnl& stats = BuildStatsPnl(scene, art, *menus.dialogs);
+    if (engine::GameObject* title = settings.gameObject().FindChild("Title"))
+        BuildStatsBtn(scene, art, *title, stats);
     MenuMgr& menu = *menus.menu;
     managers.items.panels.set(&menu);
     managers.store.panel.set(&menu);

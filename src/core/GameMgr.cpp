@@ -9,6 +9,7 @@
 #include "app/soundPlayer.hpp"
 #include "core/IdleReward.hpp"
 #include "core/SaveBounds.hpp"
+#include "core/StatsMgr.hpp"
 #include "core/data/DBMgr.hpp"
 #include "dungeon/BattleMgr.hpp"
 #include "engine/platform/FileIO.hpp"
@@ -98,13 +99,17 @@ void GameMgr::addStone(int num) {
     HeroMgr* hero = HeroMgr::Inst();
     long long amount = num;
     if (hero != nullptr && hero->HasAcc(AccType::manyCrystal)) amount *= 2;
+    const int before = stoneNum;
     setStone(static_cast<int>(std::clamp<long long>(stoneNum + amount, 0, MAXStone)));
+    if (StatsMgr* stats = StatsMgr::Inst(); stats != nullptr && stoneNum > before)
+        stats->stonesEarned(stoneNum - before);
 }
 
 bool GameMgr::CnsmStone(int num, bool /*withAlart*/) {
     if (stoneNum < num) return false;
     stoneNum -= num;
     UpdateStoneNum();
+    if (StatsMgr* stats = StatsMgr::Inst()) stats->stonesSpent(num);
     return true;
 }
 
@@ -211,6 +216,8 @@ void GameMgr::noteSetAside(const char* textId, const std::filesystem::path& move
 }
 
 void GameMgr::finishLoad(bool hasSaveData) {
+    // Before the idle reward, so what it pays is counted.
+    if (StatsMgr* stats = StatsMgr::Inst()) stats->load(dataCommon.crntFloor);
     std::string message;
     for (const std::string& notice : notices_)
         message += (message.empty() ? "" : "\n") + notice;
@@ -325,6 +332,8 @@ void GameMgr::saveData() {
         save->saveItemList(true);
         if (hero != nullptr) save->saveData("DATA_HERO", hero->dataHero);
         save->saveData("DATA_COMMON", dataCommon);
+        if (const StatsMgr* stats = StatsMgr::Inst())
+            save->saveData(StatsMgr::SaveKey, stats->data);
         if (SaveStatus saved = save->commitSave(); !saved.ok()) failure = saved.error();
     } else if (!store) {
         const LegacySaveFiles files = legacyFiles();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameMgr.hpp"
+#include "core/StatsMgr.hpp"
 #include "core/data/DBMgr.hpp"
 #include "core/data/DataSetMgr.hpp"
 #include "dungeon/BattleMgr.hpp"
@@ -124,6 +125,7 @@ void EnemyCtrl::Kill() {
         }
         if (battle->journal) ++battle->journal->enemiesDefeated;
     }
+    if (StatsMgr* stats = StatsMgr::Inst()) stats->enemyDefeated(isBoss);
     if (isBoss) UpdateBossHp();
     DropReward();
     if (battle != nullptr && battle->enemyPool) battle->enemyPool->PushToPool(this);

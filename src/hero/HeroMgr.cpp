@@ -6,6 +6,7 @@
 
 #include "app/soundPlayer.hpp"
 #include "core/GameMgr.hpp"
+#include "core/StatsMgr.hpp"
 #include "core/data/DBMgr.hpp"
 #include "core/data/DataSetMgr.hpp"
 #include "dungeon/BattleMgr.hpp"
@@ -147,8 +148,11 @@ void HeroMgr::GiveFood(int num, bool /*withFx*/) {
 }
 
 void HeroMgr::giveCoin(int num) {
+    const int before = dataHero.heroCoin;
     dataHero.heroCoin = static_cast<int>(
         std::clamp<std::int64_t>(std::int64_t{dataHero.heroCoin} + num, 0, GameMgr::MAXMoney));
+    if (StatsMgr* stats = StatsMgr::Inst(); stats != nullptr && dataHero.heroCoin > before)
+        stats->coinsEarned(dataHero.heroCoin - before);
     if (GameMgr* game = GameMgr::Inst()) game->UpdateCoinNum();
 }
 
@@ -166,6 +170,7 @@ bool HeroMgr::useCoin(int num) {
     }
     dataHero.heroCoin = static_cast<int>(std::min<std::int64_t>(left, GameMgr::MAXMoney));
     if (game != nullptr) game->UpdateCoinNum();
+    if (StatsMgr* stats = StatsMgr::Inst()) stats->coinsSpent(num);
     return true;
 }
 
@@ -246,6 +251,7 @@ void HeroMgr::heroIsDead() {
     }
     if (!facts.cause.empty()) dataHero.causeOfDeath = facts.cause;
     if (journal) ++journal->deaths;
+    if (StatsMgr* stats = StatsMgr::Inst()) stats->died(facts.cause);
     GameMgr* game = GameMgr::Inst();
     if (DeathNotice* notice = deathNotice.get()) {
         facts.floor = game != nullptr ? game->dataCommon.crntFloor : 1;

@@ -80,7 +80,22 @@ const std::vector<TextKey>& GameTextKeys() {
                                "UI_BackToTitle",
                                "UI_DeathStarved",
                                "UI_DeathGaveUp",
-                               "UI_DeathKept"};
+                               "UI_DeathKept",
+                               "UI_Stats",
+                               "UI_StatTime",
+                               "UI_StatFloors",
+                               "UI_StatDeepest",
+                               "UI_StatDeaths",
+                               "UI_StatCause",
+                               "UI_StatEnemies",
+                               "UI_StatBosses",
+                               "UI_StatCoinsEarned",
+                               "UI_StatCoinsSpent",
+                               "UI_StatStonesEarned",
+                               "UI_StatStonesSpent",
+                               "UI_StatFound",
+                               "UI_StatCrafted",
+                               "UI_StatBought"};
         std::vector<TextKey> out;
         for (const char* k : withArgument)
             out.push_back({k, true});
