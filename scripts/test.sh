@@ -23,8 +23,10 @@ echo "== sanitizer build, tests and a headless game"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize
 ctest --preset sanitize
-sandir=$(mktemp -d)
-trap 'rm -rf "$sandir"' EXIT
+# Scratch space of this run alone: several checkouts may run the checks at once.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+sandir="$scratch/data"
 build/sanitize/delve --headless --seconds 600 --seed 7 --data-dir "$sandir" --report >/dev/null
 
 echo "== fuzz targets, a few seconds each"
@@ -32,8 +34,8 @@ scripts/fuzz.sh
 
 echo "== clang-tidy"
 mapfile -t tidy_sources < <(git ls-files 'src/*.cpp' 'tools/*.cpp')
-run-clang-tidy -quiet -p build/debug -j "$(nproc)" "${tidy_sources[@]}" >/tmp/delve-tidy.log 2>&1 || {
-  grep -E "error:|warning:" /tmp/delve-tidy.log | sort -u | head -50
+run-clang-tidy -quiet -p build/debug -j "$(nproc)" "${tidy_sources[@]}" >"$scratch/tidy.log" 2>&1 || {
+  grep -E "error:|warning:" "$scratch/tidy.log" | sort -u | head -50
   echo "clang-tidy found problems"
   exit 1
 }

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -12,6 +11,7 @@
 
 #include "app/GameConfig.hpp"
 #include "core/data/ContentFiles.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 
@@ -40,16 +40,13 @@ void PrintTo(const Fault& fault, std::ostream* out) {
 class StartUpContentCheck : public ::testing::TestWithParam<Fault> {
   protected:
     StartUpContentCheck() {
-        std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("delve-content-" + std::to_string(rd()));
-        fs::create_directories(dir_);
         const fs::path shipped = DELVE_SOURCE_DATA_DIR;
         for (const char* file : {delve::kDataSetFile, delve::kFloorTableFile, delve::kDropTableFile,
                                  delve::kStatusTableFile})
             fs::copy_file(shipped / file, dir_ / file);
     }
-    ~StartUpContentCheck() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    const delve::testing::TempDir tmp_{"delve-content"};
+    const fs::path dir_ = tmp_.path();
 };
 
 void editDataSet(const fs::path& dir, const std::function<void(nlohmann::json&)>& edit) {

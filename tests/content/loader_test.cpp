@@ -8,6 +8,7 @@
 #include "core/data/ContentError.hpp"
 #include "core/data/DataSetLoader.hpp"
 #include "core/data/RowTableLoader.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 
@@ -137,9 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"", {"floorDatabase.csv", "header"}}));
 
 TEST(ContentLoader, MissingFileIsNamed) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "delve-no-content";
+    const delve::testing::TempDir dir("delve-no-content");
     try {
-        delve::LoadContent(dir);
+        delve::LoadContent(dir.path());
         FAIL() << "loaded a folder without content";
     } catch (const delve::ContentError& e) {
         EXPECT_TRUE(Holds(e.what(), "dataset.json: cannot be read"));

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -22,6 +21,7 @@
 #include "engine/ui/UiFactory.hpp"
 #include "platform/sdl/FrameRenderer.hpp"
 #include "platform/sdl/FrontEnd.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 
@@ -29,19 +29,10 @@ namespace fs = std::filesystem;
 
 class Screenshot : public ::testing::Test {
   protected:
-    Screenshot() {
-        std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("delve-shot-" + std::to_string(rd()));
-        fs::create_directories(dir_);
-    }
-    ~Screenshot() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    [[nodiscard]] const fs::path& dir() const { return dir_; }
+    [[nodiscard]] const fs::path& dir() const { return dir_.path(); }
 
   private:
-    fs::path dir_;
+    delve::testing::TempDir dir_{"delve-shot"};
 };
 
 // The colour of pixel (x, y) as 0xRRGGBB.
