@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    R"("stats":[1,2,3,4,5,6,7],"rate":[1,0],"name":[]})"),
                    {"EnemyDB record \"enm3\"", "field \"stats\"", "8 whole numbers"}},
         BadDataSet{R"({"ItemDB":[],"EnemyDB":[]})", {"dataset.json", "\"LangDB\"", "missing"}},
-        BadDataSet{R"({"ItemDB":[)", {"dataset.json", "not valid JSON"}}));
+        BadDataSet{R"({"ItemDB":[)", {"dataset.json", "not valid JSON"}},
+        BadDataSet{R"({"ItemDB":[1e999]})", {"dataset.json", "not valid JSON", "overflow"}}));
 
 struct BadTable {
     std::string text;

@@ -199,7 +199,7 @@ DataSet ParseDataSet(const std::string& text, const std::string& fileName) {
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number too large for a double
         throw ContentError(fileName + ": not valid JSON: " + ShownText(e.what(), 200));
     }
     if (!root.is_object()) throw ContentError(fileName + ": must hold one JSON object");
