@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every check: formatting, the content tools, the whole
 # build (tests and benchmarks) with address and undefined-behaviour sanitizers and
-# warnings as errors, every test under the sanitizers, a headless game, clang-tidy.
+# warnings as errors, every test under the sanitizers, a headless game, a short run of
+# every fuzz target, clang-tidy.
 #
 # Compiles go through ccache and clang-tidy remembers the sources it found clean, both in
 # the machine's cache folder, so a run after a small change redoes little.
@@ -33,9 +34,14 @@ echo "== sanitizer build (warnings as errors) and tests"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize
 ctest --preset sanitize -j "$(nproc)"
-sandir=$(mktemp -d)
-trap 'rm -rf "$sandir"' EXIT
+# Scratch space of this run alone: several checkouts may run the checks at once.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+sandir="$scratch/data"
 build/sanitize/delve --headless --seconds 600 --seed 7 --data-dir "$sandir" --report >/dev/null
+
+echo "== fuzz targets, a few seconds each"
+scripts/fuzz.sh
 
 echo "== clang-tidy"
 # The debug configuration's compile database: plain g++ flags, no sanitizers.

@@ -14,12 +14,24 @@ constexpr double kMinSeconds = 1.0 / 30.0;
 constexpr double kMaxSeconds = 1e7;
 constexpr float kMinSpeed = 0.1f;
 constexpr float kMaxSpeed = 100.0f;
+// A picture from a small phone's to a tall tablet's, in pixels per side.
+constexpr int kMinSide = 200;
+constexpr int kMaxSide = 4096;
 
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+// "WxH" with both sides within range.
+bool parseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    if (!parseNumber(text.substr(0, x), width) || !parseNumber(text.substr(x + 1), height))
+        return false;
+    return width >= kMinSide && width <= kMaxSide && height >= kMinSide && height <= kMaxSide;
 }
 
 bool isLanguage(const std::string& s) {
@@ -33,8 +45,8 @@ std::string UsageText() {
            "             [--debug CMD[=ARG]]... [--dev]\n"
            "       delve --headless --seconds N [--seed S] [--speed K] [--report] [--autoplay]\n"
            "             [--scene title|main|howto] [--script FILE]\n"
-           "       delve --screenshot PATH --scene title|main|howto [--frames N] [--script FILE]\n"
-           "             [--report]\n"
+           "       delve --screenshot PATH --scene title|main|howto [--frames N] [--size WxH]\n"
+           "             [--script FILE] [--report]\n"
            "       delve [--scene title|main|howto] [--script FILE] [--report] (in the window)\n"
            "       delve --version\n";
 }
@@ -127,6 +139,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (opt == "--screenshot") {
             if (!value(cl.screenshotPath)) return std::nullopt;
             screenshot = true;
+        } else if (opt == "--size") {
+            if (!value(v)) return std::nullopt;
+            if (!parseSize(v, cl.width, cl.height)) {
+                error = "--size must be WxH, each side from 200 to 4096 pixels (got \"" +
+                        v.substr(0, 40) + "\")";
+                return std::nullopt;
+            }
+            cl.sizeGiven = true;
         } else if (opt == "--scene") {
             if (!value(v)) return std::nullopt;
             cl.scene = v;
@@ -151,6 +171,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     if (cl.mode == CommandLine::Mode::version || cl.mode == CommandLine::Mode::help) return cl;
     if (headless && screenshot) {
         error = "--headless and --screenshot cannot be combined";
+        return std::nullopt;
+    }
+    if (cl.sizeGiven && !screenshot) {
+        error = "--size belongs to --screenshot";
         return std::nullopt;
     }
     if (headless) {

@@ -28,6 +28,10 @@ struct CommandLine {
     // Open the developer panel at start.
     bool devPanel = false;
     std::string screenshotPath;
+    // The size of the offscreen picture in pixels (--size WxH).
+    int width = 540;
+    int height = 960;
+    bool sizeGiven = false;
     // The first scene; each mode has its own default (the title, or main when headless).
     std::optional<std::string> scene;
     int frames = 3;

@@ -1,18 +1,48 @@
 #include "app/GameConfig.hpp"
 
 #include <ostream>
+#include <string>
+#include <vector>
 
+#include "core/data/ContentCheck.hpp"
 #include "core/data/ContentError.hpp"
+#include "core/data/ShownValue.hpp"
 #include "engine/platform/Log.hpp"
 
 namespace delve {
+namespace {
+
+// Longest message about the content; the rest is content_check's to list.
+constexpr std::size_t kShownProblem = 300;
+
+}  // namespace
+
 bool LoadGameData(GameConfig& config, const std::filesystem::path& dataDir, std::ostream& err) {
+    Content content;
     try {
-        config.content = std::make_shared<const Content>(LoadContent(config.contentDir));
+        content = LoadContent(config.contentDir);
     } catch (const ContentError& e) {
-        err << "delve: the game's content is damaged: " << e.what() << "\n";
+        err << "delve: the game's content is damaged: " << ShownText(e.what(), kShownProblem)
+            << "\n";
         return false;
     }
+    // The rules of content_check, so the game never plays on content it rejects and saves
+    // what comes of it.
+    std::vector<std::string> problems = CheckContent(content);
+    if (const auto art = config.contentDir / "art"; std::filesystem::is_directory(art)) {
+        std::vector<std::string> missing = CheckArt(content, art);
+        problems.insert(problems.end(), missing.begin(), missing.end());
+    }
+    if (!problems.empty()) {
+        err << "delve: the game's content is damaged: "
+            << ShownText(problems.front(), kShownProblem);
+        if (problems.size() > 1)
+            err << " (and " << problems.size() - 1 << " more; content_check "
+                << config.contentDir.string() << " lists them all)";
+        err << "\n";
+        return false;
+    }
+    config.content = std::make_shared<const Content>(std::move(content));
     config.sprites = std::make_shared<const engine::SpriteLibrary>(
         engine::SpriteLibrary::Load(config.contentDir / "art"));
     config.sounds = std::make_shared<const engine::AudioLibrary>(

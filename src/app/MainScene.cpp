@@ -7,6 +7,7 @@
 #include "app/iap/IAPScene.hpp"
 #include "app/soundPlayer.hpp"
 #include "core/GameMgr.hpp"
+#include "core/StatsMgr.hpp"
 #include "core/data/DBMgr.hpp"
 #include "core/data/DataSetMgr.hpp"
 #include "dungeon/FieldBuilder.hpp"
@@ -16,6 +17,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "hero/EqpMgr.hpp"
+#include "hero/HeroMgr.hpp"
 #include "hero/damageItemFx.hpp"
 #include "hero/itemMaterializer.hpp"
 #include "items/ItemMgr.hpp"
@@ -24,10 +26,18 @@
 #include "lang/SprMgr.hpp"
 #include "lang/UtilityMgr.hpp"
 #include "save/SaveMgr.hpp"
+#include "ui/craft/CraftScreen.hpp"
+#include "ui/eqp/EqpPnl.hpp"
+#include "ui/eqp/EqpScreen.hpp"
 #include "ui/menu/MenuMgr.hpp"
 #include "ui/menu/MenuScreen.hpp"
+#include "ui/settings/FloorSlider.hpp"
+#include "ui/settings/SettingsPnl.hpp"
+#include "ui/settings/SettingsScreen.hpp"
 #include "ui/shortcut/ShortcutScreen.hpp"
 #include "ui/speedButton.hpp"
+#include "ui/stats/StatsPnl.hpp"
+#include "ui/store/StoreScreen.hpp"
 
 namespace delve {
 namespace {
@@ -51,9 +61,15 @@ void addSaveAndText(engine::Scene& scene, const GameConfig& config) {
         save.testLang = StrToEnum<LangType>(*config.forcedLang);
     }
     scene.CreateObject("UtilityMgr").AddComponent<UtilityMgr>();
+    scene.CreateObject("StatsMgr").AddComponent<StatsMgr>();
 }
 
-void addAudio(engine::Scene& scene, const GameConfig& config) {
+struct Players {
+    soundPlayer& sound;
+    bgmPlayer& bgm;
+};
+
+Players addAudio(engine::Scene& scene, const GameConfig& config) {
     const engine::AudioLibrary& sounds = *config.sounds;
     engine::GameObject& effects = scene.CreateObject("soundPlayer");
     effects.AddComponent<engine::AudioSource>();
@@ -64,7 +80,7 @@ void addAudio(engine::Scene& scene, const GameConfig& config) {
     engine::GameObject& music = scene.CreateObject("bgmPlayer");
     auto& source = music.AddComponent<engine::AudioSource>(sounds.Get("bgm"));
     source.loop = true;
-    music.AddComponent<bgmPlayer>();
+    return {player, music.AddComponent<bgmPlayer>()};
 }
 
 // A wand or arrow projectile: a picture that flies right on a kinematic trigger body.
@@ -84,6 +100,7 @@ engine::Prefab ProjectileTemplate(const std::shared_ptr<const engine::SpriteLibr
 
 struct ItemManagers {
     ItemMgr& items;
+    EqpMgr& eqp;
     StoreMgr& store;
 };
 
@@ -98,21 +115,38 @@ ItemManagers addItemManagers(engine::Scene& scene,
     effects.wandFx = ProjectileTemplate(art, "wandFx", 1.0f, 0.5f);
     auto& items = obj.AddComponent<ItemMgr>();
     items.materializer = &effects;
-    scene.CreateObject("EqpMgr").AddComponent<EqpMgr>();
-    return {items, scene.CreateObject("StoreMgr").AddComponent<StoreMgr>()};
+    auto& eqp = scene.CreateObject("EqpMgr").AddComponent<EqpMgr>();
+    return {items, eqp, scene.CreateObject("StoreMgr").AddComponent<StoreMgr>()};
 }
 
 // The footer menu with its pages, the shortcut bar and the dialogs, wired to the managers.
 // A new page or panel is built here with its own builder and handed to MenuMgr.
 void addMenus(engine::Scene& scene, const std::shared_ptr<const engine::SpriteLibrary>& art,
-              const Field& field, const ItemManagers& managers) {
+              const Field& field, const ItemManagers& managers, const Players& players) {
     MenuScreen menus = BuildMenuScreen(scene, art, *field.menuLayer);
-    BuildItemPnl(scene, art, menus);
+    ItemPnl& itemPnl = BuildItemPnl(scene, art, menus);
     BuildShortcutPnl(scene, art, menus);
     BuildItemActionPnl(scene, art, menus);
+    managers.eqp.EqpPnl.set(&BuildEqpPnl(scene, art, menus, itemPnl));
+    BuildStorePnl(scene, art, menus);
+    BuildStoreActionPnl(scene, art, menus);
+    BuildCraftMatPnl(scene, art, menus, BuildCraftPnl(scene, art, menus));
+    SettingsPnl& settings = BuildSettingsPnl(scene, art, menus);
+    // The statistics open from a button in the settings page's title row.
+    StatsPnl& stats = BuildStatsPnl(scene, art, *menus.dialogs);
+    if (engine::GameObject* title = settings.gameObject().FindChild("Title"))
+        BuildStatsBtn(scene, art, *title, stats);
     MenuMgr& menu = *menus.menu;
     managers.items.panels.set(&menu);
     managers.store.panel.set(&menu);
+
+    // The saved restart floor and switches show on the settings page from the load on.
+    engine::Ref<FloorSlider> slider(settings.floorSlider);
+    field.heroMgr->restartFloorSlider = [slider](int floor) {
+        if (FloorSlider* s = slider.get()) s->setSliderValue(floor);
+    };
+    players.sound.soundToggle = settings.soundTgl;
+    players.bgm.bgmToggle = settings.bgmTgl;
 }
 
 }  // namespace
@@ -120,12 +154,12 @@ void addMenus(engine::Scene& scene, const std::shared_ptr<const engine::SpriteLi
 void BuildMainScene(engine::Scene& scene, const GameConfig& config) {
     addContentHolders(scene, config);
     addSaveAndText(scene, config);
-    addAudio(scene, config);
+    const Players players = addAudio(scene, config);
     const auto art =
         config.sprites ? config.sprites : std::make_shared<const engine::SpriteLibrary>();
     scene.CreateObject("SprMgr").AddComponent<SprMgr>().Fill(*art);
     const Field field = BuildField(scene, art);
-    addMenus(scene, art, field, addItemManagers(scene, art));
+    addMenus(scene, art, field, addItemManagers(scene, art), players);
     field.speedBtn->changeGameSpeed = [](float speed) {
         if (GameMgr* game = GameMgr::Inst()) game->changeGameSpeed(speed);
     };

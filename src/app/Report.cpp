@@ -1,11 +1,13 @@
 #include "app/Report.hpp"
 
 #include "core/GameMgr.hpp"
+#include "core/StatsMgr.hpp"
 #include "dungeon/RunJournal.hpp"
 #include "engine/ui/UiSnapshot.hpp"
 #include "hero/HeroMgr.hpp"
 #include "items/Item.hpp"
 #include "items/ItemMgr.hpp"
+#include "save/RecordJson.hpp"
 #include "ui/menu/MenuMgr.hpp"
 
 namespace delve {
@@ -44,6 +46,8 @@ nlohmann::ordered_json BuildReport(engine::Engine& engine, double wallSeconds) {
     r["wallSeconds"] = wallSeconds;
     r["messages"] = journal != nullptr ? journal->messages : std::vector<std::string>{};
     r["log"] = journal != nullptr ? journal->log : std::vector<std::string>{};
+    const StatsMgr* stats = StatsMgr::Inst();
+    r["stats"] = stats != nullptr ? toJson(stats->data) : nlohmann::ordered_json::object();
     r["scene"] = scene != nullptr ? nlohmann::ordered_json(scene->name()) : nullptr;
     const MenuMgr* menu = scene != nullptr ? scene->FindObjectOfType<MenuMgr>() : nullptr;
     const std::string open = menu != nullptr ? menu->OpenPanelName() : std::string();

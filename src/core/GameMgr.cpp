@@ -9,10 +9,12 @@
 #include "app/soundPlayer.hpp"
 #include "core/IdleReward.hpp"
 #include "core/SaveBounds.hpp"
+#include "core/StatsMgr.hpp"
 #include "core/data/DBMgr.hpp"
 #include "dungeon/BattleMgr.hpp"
 #include "engine/platform/FileIO.hpp"
 #include "engine/rx/Streams.hpp"
+#include "engine/time/RoutineRunner.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "hero/HeroMgr.hpp"
 #include "hero/heroController.hpp"
@@ -44,6 +46,9 @@ std::string SavedAtText(const SaveBackup& backup) {
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
     return text;
 }
+
+// How long a load notice stays, with its pop and its leave: the idle reward comes after it.
+constexpr float kNoticeSeconds = 5.0f + 0.2f + 0.4f;
 
 }  // namespace
 
@@ -98,13 +103,17 @@ void GameMgr::addStone(int num) {
     HeroMgr* hero = HeroMgr::Inst();
     long long amount = num;
     if (hero != nullptr && hero->HasAcc(AccType::manyCrystal)) amount *= 2;
+    const int before = stoneNum;
     setStone(static_cast<int>(std::clamp<long long>(stoneNum + amount, 0, MAXStone)));
+    if (StatsMgr* stats = StatsMgr::Inst(); stats != nullptr && stoneNum > before)
+        stats->stonesEarned(stoneNum - before);
 }
 
 bool GameMgr::CnsmStone(int num, bool /*withAlart*/) {
     if (stoneNum < num) return false;
     stoneNum -= num;
     UpdateStoneNum();
+    if (StatsMgr* stats = StatsMgr::Inst()) stats->stonesSpent(num);
     return true;
 }
 
@@ -156,21 +165,21 @@ void GameMgr::changeGameSpeed(float spd) {
 }
 
 void GameMgr::loadData() {
-    notices_.clear();
+    notice_ = {};
     if (const auto& prefsAside = engine().prefs().setAside())
-        noteSetAside("UI_SaveDamaged", *prefsAside);
+        notice_.setAside.push_back(prefsAside->filename().string());
     SaveMgr* save = SaveMgr::Inst();
     if (save != nullptr && save->useNewSaveSystem) {
         GameLoad load = save->loadGame(StoredGame{{}, INIT_STONE_NUM, DataHero{}, DataCommon{}});
         if (load.source == GameSource::backup && load.backup) {
-            notices_.push_back(FormatText(getLang("UI_SaveRestored"), SavedAtText(*load.backup)));
+            notice_.restoredFrom = SavedAtText(*load.backup);
         }
         for (const DamagedSave& damage : load.setAside) {
             // A restore says it all; otherwise the player learns where the damaged file went.
             if (load.source != GameSource::backup && !damage.movedTo.empty())
-                noteSetAside("UI_SaveDamaged", damage.movedTo);
+                notice_.setAside.push_back(damage.movedTo.filename().string());
         }
-        if (load.source == GameSource::partial) notices_.push_back(getLang("UI_SaveRepaired"));
+        if (load.source == GameSource::partial) notice_.repaired = true;
         if (load.source != GameSource::none) {
             useStoredGame(*save, std::move(load.game));
             finishLoad(true);
@@ -201,25 +210,41 @@ void GameMgr::useStoredGame(SaveMgr& save, StoredGame game) {
 void GameMgr::warnClamped(const std::vector<std::string>& notes) {
     for (const std::string& note : notes)
         engine().log().Warning("[GameMgr] " + note);
-    if (!notes.empty() && std::ranges::find(notices_, getLang("UI_SaveRepaired")) == notices_.end())
-        notices_.push_back(getLang("UI_SaveRepaired"));
+    if (!notes.empty()) notice_.repaired = true;
 }
 
-void GameMgr::noteSetAside(const char* textId, const std::filesystem::path& movedTo) {
-    notices_.push_back(FormatText(
-        getLang(textId), movedTo.lexically_relative(engine().platform().dataDir()).string()));
+std::string GameMgr::LoadNotice::text() const {
+    // One notice at most, so it fits the message box: a restore says it all.
+    const auto names = [](const std::vector<std::string>& files) {
+        std::string joined;
+        for (const std::string& f : files)
+            joined += (joined.empty() ? "" : ", ") + f;
+        return joined;
+    };
+    if (restoredFrom) return FormatText(getLang("UI_SaveRestored"), *restoredFrom);
+    if (!legacySetAside.empty())
+        return FormatText(getLang("UI_OldSaveUnreadable"), names(legacySetAside));
+    if (!setAside.empty()) return FormatText(getLang("UI_SaveDamaged"), names(setAside));
+    if (repaired) return getLang("UI_SaveRepaired");
+    return {};
 }
 
 void GameMgr::finishLoad(bool hasSaveData) {
-    std::string message;
-    for (const std::string& notice : notices_)
-        message += (message.empty() ? "" : "\n") + notice;
-    notices_.clear();
-    if (hasSaveData) {
-        const std::string reward = payIdleReward(checkIdleTime());
-        if (!reward.empty()) message += (message.empty() ? "" : "\n") + reward;
+    // Before the idle reward, so what it pays is counted.
+    if (StatsMgr* stats = StatsMgr::Inst()) stats->load(dataCommon.crntFloor);
+    const std::string notice = notice_.text();
+    notice_ = {};
+    const std::string reward = hasSaveData ? payIdleReward(checkIdleTime()) : std::string();
+    if (!notice.empty()) {
+        showAfgMessageBox(notice);
+        // The reward follows once the notice has gone, each in a box of its own.
+        if (!reward.empty())
+            engine::DelayedCall(
+                *this, kNoticeSeconds, [this, reward] { showAfgMessageBox(reward); },
+                /*realTime=*/true);
+    } else if (!reward.empty()) {
+        showAfgMessageBox(reward);
     }
-    if (!message.empty()) showAfgMessageBox(message);
     OnLoad(hasSaveData);
 }
 
@@ -246,7 +271,7 @@ void GameMgr::setAsideLegacyFile(const std::filesystem::path& path, const SaveEr
         return;
     }
     engine().log().Warning("[GameMgr] " + error.message + "; kept it as " + moved->string());
-    noteSetAside("UI_OldSaveUnreadable", *moved);
+    notice_.legacySetAside.push_back(moved->filename().string());
 }
 
 void GameMgr::loadFromLegacyFiles() {
@@ -325,6 +350,8 @@ void GameMgr::saveData() {
         save->saveItemList(true);
         if (hero != nullptr) save->saveData("DATA_HERO", hero->dataHero);
         save->saveData("DATA_COMMON", dataCommon);
+        if (const StatsMgr* stats = StatsMgr::Inst())
+            save->saveData(StatsMgr::SaveKey, stats->data);
         if (SaveStatus saved = save->commitSave(); !saved.ok()) failure = saved.error();
     } else if (!store) {
         const LegacySaveFiles files = legacyFiles();

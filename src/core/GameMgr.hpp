@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,9 +118,7 @@ class GameMgr : public SingletonComponent<GameMgr> {
     void setAsideLegacyFile(const std::filesystem::path& path, const SaveError& error);
     // Logs each value brought back into bounds and tells the player once.
     void warnClamped(const std::vector<std::string>& notes);
-    // Tells the player that a damaged file now lies at `movedTo`, with the text `textId`.
-    void noteSetAside(const char* textId, const std::filesystem::path& movedTo);
-    // Shows what the load repaired together with the idle reward, then starts the floor.
+    // Shows what the load repaired, then the idle reward, then starts the floor.
     void finishLoad(bool hasSaveData);
     // The two legacy files under the configured cipher key.
     LegacySaveFiles legacyFiles();
@@ -133,8 +132,16 @@ class GameMgr : public SingletonComponent<GameMgr> {
 
     bool reviewFlg = false;
     bool loaded_ = false;
-    // What the load found damaged or repaired, shown to the player when it ends.
-    std::vector<std::string> notices_;
+    // What the load found damaged or repaired, told to the player when it ends.
+    struct LoadNotice {
+        std::optional<std::string> restoredFrom;  // when the restored backup was saved
+        std::vector<std::string> setAside;        // damaged save files moved aside
+        std::vector<std::string> legacySetAside;  // unreadable legacy files moved aside
+        bool repaired = false;                    // values brought into bounds or defaulted
+        // The one message that says it, empty when there is nothing to say.
+        [[nodiscard]] std::string text() const;
+    };
+    LoadNotice notice_;
 };
 
 }  // namespace delve

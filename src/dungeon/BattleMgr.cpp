@@ -7,6 +7,7 @@
 
 #include "app/soundPlayer.hpp"
 #include "core/GameMgr.hpp"
+#include "core/StatsMgr.hpp"
 #include "core/data/DBMgr.hpp"
 #include "core/data/DataSetMgr.hpp"
 #include "dungeon/DungeonRules.hpp"
@@ -288,6 +289,7 @@ void BattleMgr::GotoNextFloor() {
     if (game == nullptr) return;
     game->addFloor(1);
     const int f = game->dataCommon.crntFloor;
+    if (StatsMgr* stats = StatsMgr::Inst()) stats->floorEntered(f);
     if (f == 101 && game->dataCommon.bestFloor < 102) {
         Event_101F();
     } else if (f == 1001) {

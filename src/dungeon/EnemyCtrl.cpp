@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameMgr.hpp"
+#include "core/StatsMgr.hpp"
 #include "core/data/DBMgr.hpp"
 #include "core/data/DataSetMgr.hpp"
 #include "dungeon/BattleMgr.hpp"
@@ -89,6 +90,7 @@ void EnemyCtrl::DoAttack() {
     shot->transform().setPosition(transform().position() + engine::Vec3(0.0f, attackYOffset, 0.0f));
     shot->enemyAtk = Atk;
     shot->enemyPow = Pow;
+    shot->shooterId = Id;
     shot->lifetime = atkLifetime;
 }
 
@@ -123,6 +125,7 @@ void EnemyCtrl::Kill() {
         }
         if (battle->journal) ++battle->journal->enemiesDefeated;
     }
+    if (StatsMgr* stats = StatsMgr::Inst()) stats->enemyDefeated(isBoss);
     if (isBoss) UpdateBossHp();
     DropReward();
     if (battle != nullptr && battle->enemyPool) battle->enemyPool->PushToPool(this);

@@ -17,10 +17,15 @@
 #include "engine/render/Animator.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "hero/HeroMgr.hpp"
 #include "hero/heroController.hpp"
+#include "ui/DeathNotice.hpp"
 #include "ui/LogPnlCtrl.hpp"
 #include "ui/MsgPnlCtrl.hpp"
+#include "ui/SafeArea.hpp"
+#include "ui/ScreenLayout.hpp"
 
 namespace delve {
 
@@ -124,6 +129,34 @@ heroController& BuildHero(engine::Scene& scene, const Art& art, GameObject& worl
     return hero;
 }
 
+// The notice of the hero's fall, over the field band. Built after the screen's fade, so
+// it stays readable while the screen goes black for the restart.
+DeathNotice& BuildDeathNotice(engine::Scene& scene, const Art& art, GameObject& canvas) {
+    GameObject& safe =
+        field::UiObject(scene, "DeathNoticeArea", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    safe.AddComponent<SafeArea>();
+    const float middle = (layout::kGroundLine + layout::kStatusBottom) / 2.0f;
+    GameObject& box =
+        field::UiObject(scene, "deathNotice", safe, {0, 0}, {1, 0}, {0, middle}, {-24, 92});
+    field::Picture(box, art, "panel").raycastTarget = false;
+    auto& group = box.AddComponent<engine::CanvasGroup>();
+    group.blocksRaycasts = false;
+    group.interactable = false;
+    GameObject& textObj =
+        field::UiObject(scene, "noticeText", box, {0, 0}, {1, 1}, {0, 0}, {-20, -10});
+    auto& text = textObj.AddComponent<engine::Text>();
+    text.fontSize = 10;
+    text.lineSpacing = 1.05f;
+    text.alignment = engine::TextAnchor::middleCenter;
+    text.wrap = true;
+    text.raycastTarget = false;
+    auto& notice = box.AddComponent<DeathNotice>();
+    notice.cg = &group;
+    notice.noticeText = &text;
+    box.SetActive(false);
+    return notice;
+}
+
 }  // namespace
 
 Field BuildField(engine::Scene& scene, const Art& art) {
@@ -209,6 +242,7 @@ Field BuildField(engine::Scene& scene, const Art& art) {
     out.journal = &journal;
 
     mgr.journal = &journal;
+    mgr.deathNotice = &BuildDeathNotice(scene, art, *screen.canvas);
     screen.log->journal = &journal;
     screen.msg->journal = &journal;
     return out;

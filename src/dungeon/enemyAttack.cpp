@@ -1,6 +1,7 @@
 #include "dungeon/enemyAttack.hpp"
 
 #include <cmath>
+#include <string>
 
 #include "dungeon/BattleMgr.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -28,6 +29,7 @@ void enemyAttack::Update() {
 void enemyAttack::OnTriggerEnter2D(engine::Collider2D& other) {
     if (other.gameObject().tag != "player") return;
     if (heroController* hero = other.gameObject().GetComponent<heroController>()) {
+        if (hero->isAlive) hero->hurtBy = "enm" + std::to_string(shooterId);
         hero->TakeDmg(enemyAtk, 0);
     }
 }

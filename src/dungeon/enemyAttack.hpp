@@ -13,6 +13,8 @@ class enemyAttack : public engine::Component {
     int enemyAtk = 0;
     // Copied from the enemy's Pow; not used.
     int enemyPow = 0;
+    // Id of the enemy that fired it, so a fall can name what killed the hero.
+    int shooterId = -1;
     // Speed, set in the template.
     float speed = 0.0f;
     // Direction of flight along its own axes, set in the template.

@@ -6,6 +6,7 @@
 
 #include "app/soundPlayer.hpp"
 #include "core/GameMgr.hpp"
+#include "core/StatsMgr.hpp"
 #include "core/data/DBMgr.hpp"
 #include "core/data/DataSetMgr.hpp"
 #include "dungeon/BattleMgr.hpp"
@@ -17,6 +18,7 @@
 #include "hero/heroHpBar.hpp"
 #include "lang/Format.hpp"
 #include "lang/UtilityMgr.hpp"
+#include "ui/DeathNotice.hpp"
 #include "ui/TextUtil.hpp"
 
 namespace delve {
@@ -146,8 +148,11 @@ void HeroMgr::GiveFood(int num, bool /*withFx*/) {
 }
 
 void HeroMgr::giveCoin(int num) {
+    const int before = dataHero.heroCoin;
     dataHero.heroCoin = static_cast<int>(
         std::clamp<std::int64_t>(std::int64_t{dataHero.heroCoin} + num, 0, GameMgr::MAXMoney));
+    if (StatsMgr* stats = StatsMgr::Inst(); stats != nullptr && dataHero.heroCoin > before)
+        stats->coinsEarned(dataHero.heroCoin - before);
     if (GameMgr* game = GameMgr::Inst()) game->UpdateCoinNum();
 }
 
@@ -165,6 +170,7 @@ bool HeroMgr::useCoin(int num) {
     }
     dataHero.heroCoin = static_cast<int>(std::min<std::int64_t>(left, GameMgr::MAXMoney));
     if (game != nullptr) game->UpdateCoinNum();
+    if (StatsMgr* stats = StatsMgr::Inst()) stats->coinsSpent(num);
     return true;
 }
 
@@ -237,12 +243,25 @@ void HeroMgr::UpdateHeroStats(bool withEqp) {
 
 void HeroMgr::heroIsDead() {
     if (BattleMgr* battle = BattleMgr::Inst()) battle->setLogText(getLang("UI_HeroDied"));
+    DeathFacts facts;
     if (heroController* body = hero.get()) {
         body->isAlive = false;
         body->ChangeSprite(false);
+        facts.cause = body->hurtBy;
     }
+    if (!facts.cause.empty()) dataHero.causeOfDeath = facts.cause;
     if (journal) ++journal->deaths;
-    if (GameMgr* game = GameMgr::Inst()) {
+    if (StatsMgr* stats = StatsMgr::Inst()) stats->died(facts.cause);
+    GameMgr* game = GameMgr::Inst();
+    if (DeathNotice* notice = deathNotice.get()) {
+        facts.floor = game != nullptr ? game->dataCommon.crntFloor : 1;
+        facts.level = dataHero.heroLv;
+        facts.coins = dataHero.heroCoin;
+        facts.stones = game != nullptr ? game->stoneNum : 0;
+        facts.restartFloor = dataHero.restartFloor;
+        notice->Show(DeathNoticeText(facts));
+    }
+    if (game != nullptr) {
         game->checkBestFloor();
         game->setFloorNum(dataHero.restartFloor);
         game->saveData();
@@ -263,6 +282,7 @@ void HeroMgr::InitHeroStatus() {
     if (body != nullptr) {
         body->stomachTimer = 0.0f;
         body->stopTimer = 0.0f;
+        body->hurtBy.clear();
     }
     dataHero.heroLv = 1;
     dataHero.heroExp = 0;
@@ -277,7 +297,10 @@ void HeroMgr::InitHeroStatus() {
 }
 
 void HeroMgr::ForceReturn() {
-    if (heroController* body = hero.get()) body->TakeDmg(0, 99998);
+    heroController* body = hero.get();
+    if (body == nullptr || !body->isAlive) return;
+    body->hurtBy = "gaveUp";
+    body->TakeDmg(0, 99998);
 }
 
 void HeroMgr::setRestartFloorNum(int num) {

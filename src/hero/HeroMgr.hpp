@@ -19,6 +19,7 @@ class heroController;
 class heroHpBar;
 class Item;
 class RunJournal;
+class DeathNotice;
 
 // Owns the hero's numbers (level, EXP, health, stomach, coins, base attack and defence) and
 // the ring ability table. Every rule that changes one of them goes through here.
@@ -63,6 +64,8 @@ class HeroMgr : public SingletonComponent<HeroMgr> {
 
     // Where deaths are recorded for the run report, if set.
     engine::Ref<RunJournal> journal;
+    // Tells the player how the hero fell, if set.
+    engine::Ref<DeathNotice> deathNotice;
     // Shows a restored restart floor on the settings panel's slider, once that panel is set.
     std::function<void(int)> restartFloorSlider;
 

@@ -103,6 +103,7 @@ void heroController::TakeDmg(int normalDmg, int trueDmg) {
 
 void heroController::DoStarve(int num) {
     if (!isAlive) return;
+    hurtBy = "starving";
     BattleMgr* battle = BattleMgr::Inst();
     if (battle != nullptr) {
         if (LogPnlCtrl* log = battle->logPnl.get()) {

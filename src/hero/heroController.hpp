@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/Pool.hpp"
@@ -34,6 +35,9 @@ class heroController : public engine::Component {
     bool attackFlg = false;
     // False from death until the reset.
     bool isAlive = true;
+    // What hurt him last: an enemy key ("enm12"), "starving" or "gaveUp"; when he falls,
+    // the cause of his death.
+    std::string hurtBy;
     // Physics layers the look-ahead line hits.
     int enemyLayer = 0;
     // One swing template per SwordFxType, in enumeration order.

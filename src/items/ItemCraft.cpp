@@ -2,6 +2,7 @@
 #include <climits>
 
 #include "core/GameMgr.hpp"
+#include "core/StatsMgr.hpp"
 #include "core/data/Records.hpp"
 #include "hero/HeroMgr.hpp"
 #include "items/ItemMessages.hpp"
@@ -97,6 +98,7 @@ bool ItemMgr::DoCraft(ItemPtr baseItem, ItemPtr matItem, const Item& result) {
         ShowMessage("UI_GotItem", name);
     }
     if (hero != nullptr) hero->UpdateHeroStats(true);
+    if (StatsMgr* stats = StatsMgr::Inst()) stats->itemCrafted();
     return true;
 }
 

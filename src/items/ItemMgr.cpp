@@ -1,4 +1,5 @@
 #include "items/ItemMgr.hpp"
+#include "core/StatsMgr.hpp"
 
 #include <algorithm>
 
@@ -163,6 +164,7 @@ void ItemMgr::addItemWithLog(int id) {
         battle->showNotif(sprites != nullptr ? &sprites->GetIconSpr(rec->img) : nullptr, notice);
     }
     addItem(id, count, level);
+    if (StatsMgr* stats = StatsMgr::Inst()) stats->itemFound();
 }
 
 void ItemMgr::addItemAndEquip(int id, int lv, int acc) {

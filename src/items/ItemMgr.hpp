@@ -94,7 +94,8 @@ class ItemMgr : public SingletonComponent<ItemMgr> {
     [[nodiscard]] std::vector<itemSaveData> getDataToSave() const;
     // Rebuilds the inventory from legacy records, re-wearing and re-linking them.
     void loadItemData(const std::vector<itemSaveData>& list);
-    // Re-wears and re-links a list the save store put into itemList, without messages.
+    // Re-wears and re-links a list the save store put into itemList, without messages;
+    // names and descriptions come from the records in the language spoken now.
     void restoreItemList();
 
     // Puts `item` on shortcut slot `slot` (1..5), moving out whatever was there.

@@ -1,3 +1,4 @@
+#include "core/data/DataSetMgr.hpp"
 #include "hero/EqpMgr.hpp"
 #include "items/ItemMgr.hpp"
 
@@ -28,7 +29,17 @@ void ItemMgr::restoreItemList() {
     // A stored list may hold null for an entry; there is nothing to restore from it.
     std::erase(itemList, nullptr);
     const std::vector<ItemPtr> entries = itemList;
+    const DataSetMgr* data = DataSetMgr::Inst();
     for (const ItemPtr& e : entries) {
+        // The stored name and description are those of the language the game spoke when it
+        // saved; a player who has since switched language reads his bag in the new one.
+        if (const ItemDBData* record =
+                data != nullptr ? data->GetItem("item" + std::to_string(e->Id)) : nullptr) {
+            Item fresh;
+            fresh.setItem(*record);
+            e->Name = std::move(fresh.Name);
+            e->Des = std::move(fresh.Des);
+        }
         if (e->EquipFlg == 1 || e->EquipFlg == 2) {
             EquipItem(e, false);
         } else if (e->EquipFlg > 2) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/StatsMgr.hpp"
 #include "core/data/Records.hpp"
 #include "hero/HeroMgr.hpp"
 #include "items/ItemMessages.hpp"
@@ -25,6 +26,7 @@ void ItemMgr::BuyItem(int qty) {
     const ItemDBData* rec = record(wanted.Id);
     if (rec == nullptr) return;
     const long long pieces = static_cast<long long>(qty) * rec->num;
+    if (StatsMgr* stats = StatsMgr::Inst()) stats->itemsBought(pieces);
     ItemPtr entry = firstEntry(wanted.Id);
     if (entry && rec->countable == 1) {
         entry->Num = static_cast<int>(std::clamp<long long>(entry->Num + pieces, 0, Item::MaxNum));

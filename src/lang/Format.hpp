@@ -37,7 +37,7 @@ inline std::string FormatN0(long long value) {
     const bool negative = value < 0;
     std::string digits = std::to_string(negative ? -value : value);
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(i, ",");
+        digits.insert(static_cast<std::size_t>(i), ",");
     return negative ? "-" + digits : digits;
 }
 

@@ -32,7 +32,11 @@ SaveStore::Entry SaveStore::readEntry(const std::filesystem::path& file,
         if (bytes.error().kind == SaveErrorKind::missingFile) return {};
         return {std::nullopt, bytes.error().message};
     }
-    OrderedJson json = OrderedJson::parse(bytes.value(), nullptr, /*allow_exceptions=*/false);
+    return parseEntry(bytes.value(), key);
+}
+
+SaveStore::Entry SaveStore::parseEntry(std::string_view bytes, std::string_view key) {
+    OrderedJson json = OrderedJson::parse(bytes, nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded()) return {std::nullopt, "not valid JSON"};
     if (!json.is_object()) return {std::nullopt, "not a JSON object"};
     auto it = json.find(std::string(key));

@@ -86,6 +86,10 @@ class SaveStore {
     template <class T>
     StoredValue<T> read(const std::filesystem::path& saveFolder, std::string_view key,
                         T start) const;
+    // What the text of a save file holds under `key`, read over `start`: the reading half of
+    // read(), with no file involved.
+    template <class T>
+    static StoredValue<T> parse(std::string_view bytes, std::string_view key, T start);
     // Moves the damaged file of `key` in the live save aside and logs it.
     DamagedSave setAside(std::string_view key, const std::string& reason);
     // Stores `value` under `key` alone, creating the folder as needed and replacing the old
@@ -116,6 +120,9 @@ class SaveStore {
     };
 
     Entry readEntry(const std::filesystem::path& file, std::string_view key) const;
+    static Entry parseEntry(std::string_view bytes, std::string_view key);
+    template <class T>
+    static StoredValue<T> fromEntry(Entry entry, T start);
     std::filesystem::path fileIn(const std::filesystem::path& saveFolder,
                                  std::string_view key) const;
     SaveStatus writeEntry(std::string_view key, OrderedJson value);
@@ -152,8 +159,17 @@ StoreLoad<T> SaveStore::loadData(std::string_view key, T defaultValue) {
 template <class T>
 StoredValue<T> SaveStore::read(const std::filesystem::path& saveFolder, std::string_view key,
                                T start) const {
+    return fromEntry(readEntry(fileIn(saveFolder, key), key), std::move(start));
+}
+
+template <class T>
+StoredValue<T> SaveStore::parse(std::string_view bytes, std::string_view key, T start) {
+    return fromEntry(parseEntry(bytes, key), std::move(start));
+}
+
+template <class T>
+StoredValue<T> SaveStore::fromEntry(Entry entry, T start) {
     using State = typename StoredValue<T>::State;
-    Entry entry = readEntry(fileIn(saveFolder, key), key);
     if (entry.problem) return {State::damaged, std::move(start), std::move(*entry.problem)};
     if (!entry.value) return {State::absent, std::move(start), {}};
     try {

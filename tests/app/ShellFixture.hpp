@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "support/MainSceneFixture.hpp"
+#include "support/TempDir.hpp"
 
 namespace delve::testing {
 
@@ -25,29 +25,20 @@ class ShellFixture : public ::testing::Test {
   public:
     explicit ShellFixture(std::vector<std::string> languages = {"en"},
                           std::string version = "0.0.0") {
-        std::random_device rd;
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("delve-shell-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(dataDir_);
         config.contentDir = DELVE_SOURCE_DATA_DIR;
         config.content = ShippedContent();
         config.sounds = ShippedSounds();
         engine::Services services;
-        auto platform = std::make_unique<engine::HeadlessPlatform>(dataDir_, std::move(languages));
+        auto platform = std::make_unique<engine::HeadlessPlatform>(dataDir(), std::move(languages));
         platform->versionText = std::move(version);
         platform_ = platform.get();
         services.platform = std::move(platform);
         services.clock = std::make_unique<engine::ManualClock>(
             engine::WallTime{std::chrono::hours(24 * 365 * 50)});
         services.prefs =
-            std::make_unique<engine::Preferences>(dataDir_ / "prefs.json", *services.log);
+            std::make_unique<engine::Preferences>(dataDir() / "prefs.json", *services.log);
         services.random.reseed(7);
         engine_ = std::make_unique<engine::Engine>(std::move(services));
-    }
-    ~ShellFixture() override {
-        engine_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
     }
 
     // Registers the scenes with `config` as it stands and opens `name`.
@@ -74,7 +65,7 @@ class ShellFixture : public ::testing::Test {
     [[nodiscard]] std::string sceneName() { return scene().name(); }
     [[nodiscard]] engine::UiSystem& ui() { return scene().system<engine::UiSystem>(); }
     [[nodiscard]] engine::HeadlessPlatform& platform() { return *platform_; }
-    [[nodiscard]] const std::filesystem::path& dataDir() const { return dataDir_; }
+    [[nodiscard]] const std::filesystem::path& dataDir() const { return dataDir_.path(); }
     // The object called `name` in the loaded scene (the test fails without one).
     engine::GameObject& object(const std::string& name) {
         engine::GameObject* obj = scene().FindObject(name);
@@ -89,7 +80,8 @@ class ShellFixture : public ::testing::Test {
     GameConfig config;
 
   private:
-    std::filesystem::path dataDir_;
+    // Declared before the engine, so the engine is gone before its folder is.
+    TempDir dataDir_{"delve-shell"};
     engine::HeadlessPlatform* platform_ = nullptr;
     std::unique_ptr<engine::Engine> engine_;
 };

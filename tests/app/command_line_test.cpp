@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/CommandLine.hpp"
 
 namespace {
@@ -35,6 +37,22 @@ TEST(CommandLineTest, AScriptStandsInForTheSecondsOfAHeadlessRun) {
     EXPECT_EQ(*cl->scene, "title");
 }
 
+TEST(CommandLineTest, AScreenshotTakesAnyShapeWithinRange) {
+    for (const auto& [text, w, h] : std::vector<std::tuple<std::string, int, int>>{
+             {"600x800", 600, 800}, {"450x1050", 450, 1050}, {"200x4096", 200, 4096}}) {
+        std::string error;
+        const auto cl = parse({"--screenshot", "a.png", "--size", text}, error);
+        ASSERT_TRUE(cl) << error;
+        EXPECT_EQ(cl->width, w);
+        EXPECT_EQ(cl->height, h);
+    }
+    std::string error;
+    const auto plain = parse({"--screenshot", "a.png"}, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_EQ(plain->width, 540);
+    EXPECT_EQ(plain->height, 960);
+}
+
 TEST(CommandLineTest, BadInputIsRefusedWithAClearReason) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--bogus"}, "unknown option \"--bogus\""},
@@ -51,6 +69,15 @@ TEST(CommandLineTest, BadInputIsRefusedWithAClearReason) {
         {{"--headless", "--script", ""}, "--script needs a file"},
         {{"--screenshot"}, "needs a value"},
         {{"--seed", "4"}, "belong to --headless"},
+        {{"--size", "600x800"}, "--size belongs to --screenshot"},
+        {{"--headless", "--seconds", "5", "--size", "600x800"}, "--size belongs to"},
+        {{"--screenshot", "a.png", "--size", "600"}, "--size must be WxH"},
+        {{"--screenshot", "a.png", "--size", "600x"}, "--size must be WxH"},
+        {{"--screenshot", "a.png", "--size", "x800"}, "--size must be WxH"},
+        {{"--screenshot", "a.png", "--size", "-600x800"}, "--size must be WxH"},
+        {{"--screenshot", "a.png", "--size", "199x800"}, "--size must be WxH"},
+        {{"--screenshot", "a.png", "--size", "600x4097"}, "--size must be WxH"},
+        {{"--screenshot", "a.png", "--size", "600X800"}, "--size must be WxH"},
     };
     for (const auto& [args, expected] : cases) {
         std::string error;

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/FolderLock.hpp"
 #include "support/RunDelve.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 
@@ -23,12 +23,9 @@ DelveRun delve(const std::string& args) {
 
 class HeadlessRunTest : public ::testing::Test {
   protected:
-    HeadlessRunTest() {
-        std::random_device rd;
-        dir = std::filesystem::temp_directory_path() / ("delve-run-" + std::to_string(rd()));
-    }
-    ~HeadlessRunTest() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
+    const delve::testing::TempDir tmp{"delve-run"};
+    // Not there yet: the game makes its data folder on the first run.
+    const std::filesystem::path dir = tmp / "data";
 };
 
 TEST_F(HeadlessRunTest, SecondRunContinuesFromWhatTheFirstSavedOnLeaving) {

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "support/RunDelve.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 
@@ -17,13 +17,6 @@ using delve::testing::RunDelve;
 // The built binary driven by a script file in a fresh data folder.
 class ScriptRunTest : public ::testing::Test {
   protected:
-    ScriptRunTest() {
-        std::random_device rd;
-        dir = std::filesystem::temp_directory_path() / ("delve-script-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir);
-    }
-    ~ScriptRunTest() override { std::filesystem::remove_all(dir); }
-
     // Writes `text` as the script and runs delve headless on it with `args`.
     delve::testing::DelveRun run(const std::string& text, const std::string& args = "") {
         const auto file = dir / "script.txt";
@@ -32,7 +25,7 @@ class ScriptRunTest : public ::testing::Test {
                         file.string() + " " + args);
     }
 
-    std::filesystem::path dir;
+    const delve::testing::TempDir dir{"delve-script"};
 };
 
 TEST_F(ScriptRunTest, RunsTheActionsThenASecondMoreAndReportsTheScreen) {

@@ -3,25 +3,18 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "support/RunDelve.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 
 // The built binary, headless from the title, driven by a script as a player would.
 class TitleScriptTest : public ::testing::Test {
   protected:
-    TitleScriptTest() {
-        std::random_device rd;
-        dir = std::filesystem::temp_directory_path() / ("delve-title-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir);
-    }
-    ~TitleScriptTest() override { std::filesystem::remove_all(dir); }
-
     nlohmann::json run(const std::string& script, const std::string& scene = "title") {
         const auto file = dir / "script.txt";
         std::ofstream(file) << script;
@@ -32,7 +25,7 @@ class TitleScriptTest : public ::testing::Test {
         return r.exitCode == 0 ? nlohmann::json::parse(r.out) : nlohmann::json::object();
     }
 
-    std::filesystem::path dir;
+    const delve::testing::TempDir dir{"delve-title"};
 };
 
 TEST_F(TitleScriptTest, StartReachesTheGameAndTheTutorialLeadsBothWays) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "ContentTestSupport.hpp"
 #include "core/data/Content.hpp"
 #include "core/data/ContentCheck.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 
@@ -178,10 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenContent, ::testing::ValuesIn(kBreakages),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ArtCheck, NamesTheMissingPictureAndTheFieldThatWantsIt) {
-    // One folder per process: suites of other checkouts may run this test at the same time.
-    const std::filesystem::path art =
-        std::filesystem::temp_directory_path() / ("delve-art-check-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(art);
+    const delve::testing::TempDir art("delve-art-check");
     for (const auto& item : Shipped().dataSet.items()) {
         std::filesystem::create_directories(art / "icons");
         std::ofstream(art / "icons" / (item.img + ".png")) << "x";
@@ -198,18 +195,17 @@ TEST(ArtCheck, NamesTheMissingPictureAndTheFieldThatWantsIt) {
         std::filesystem::create_directories(art / "anim" / enemy.image);
         std::ofstream(art / "anim" / enemy.image / "0.png") << "x";
     }
-    EXPECT_EQ(delve::CheckArt(Shipped(), art), Messages{});
+    EXPECT_EQ(delve::CheckArt(Shipped(), art.path()), Messages{});
 
     std::filesystem::remove(art / "anim" / "swing_jsword" / "0.png");
     std::filesystem::remove(art / "fx" / "wandThunderFx3.png");
-    const auto problems = delve::CheckArt(Shipped(), art);
+    const auto problems = delve::CheckArt(Shipped(), art.path());
     EXPECT_TRUE(Lists(problems,
                       "ItemDB record \"item170\": field \"fx1\": no picture "
                       "anim/swing_jsword/0.png"));
     EXPECT_TRUE(Lists(problems,
                       "ItemDB record \"item86\": field \"fx1\": no picture "
                       "fx/wandThunderFx3.png"));
-    std::filesystem::remove_all(art);
 }
 
 // The designer's tool over a folder: exit code and what it prints.
@@ -225,13 +221,11 @@ std::pair<int, std::string> RunTool(const std::filesystem::path& dir) {
 }
 
 TEST(ContentCheckTool, PassesTheShippedContentAndFailsABrokenCopy) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "delve-content-tool";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const delve::testing::TempDir dir("delve-content-tool");
     for (const char* f :
          {"dataset.json", "floorDatabase.csv", "dropItemDatabase.csv", "statusDatabase.csv"})
         std::filesystem::copy_file(kData / f, dir / f);
-    EXPECT_EQ(RunTool(dir).first, 0);
+    EXPECT_EQ(RunTool(dir.path()).first, 0);
 
     std::ifstream in(dir / "dataset.json");
     std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -239,12 +233,11 @@ TEST(ContentCheckTool, PassesTheShippedContentAndFailsABrokenCopy) {
     const std::string from = "\"key\":\"item380\"";
     json.replace(json.find(from), from.size(), "\"key\":\"item381\"");
     std::ofstream(dir / "dataset.json") << json;
-    const auto [code, text] = RunTool(dir);
+    const auto [code, text] = RunTool(dir.path());
     EXPECT_EQ(code, 1);
     EXPECT_TRUE(Holds(text, "ItemDB: no record \"item380\""));
     EXPECT_TRUE(
         Holds(text, "ItemDB record \"item381\": field \"index\": is 380, the key says 381"));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

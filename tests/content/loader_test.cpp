@@ -8,6 +8,7 @@
 #include "core/data/ContentError.hpp"
 #include "core/data/DataSetLoader.hpp"
 #include "core/data/RowTableLoader.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 
@@ -106,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    R"("stats":[1,2,3,4,5,6,7],"rate":[1,0],"name":[]})"),
                    {"EnemyDB record \"enm3\"", "field \"stats\"", "8 whole numbers"}},
         BadDataSet{R"({"ItemDB":[],"EnemyDB":[]})", {"dataset.json", "\"LangDB\"", "missing"}},
-        BadDataSet{R"({"ItemDB":[)", {"dataset.json", "not valid JSON"}}));
+        BadDataSet{R"({"ItemDB":[)", {"dataset.json", "not valid JSON"}},
+        BadDataSet{R"({"ItemDB":[1e999]})", {"dataset.json", "not valid JSON", "overflow"}}));
 
 struct BadTable {
     std::string text;
@@ -137,9 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"", {"floorDatabase.csv", "header"}}));
 
 TEST(ContentLoader, MissingFileIsNamed) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "delve-no-content";
+    const delve::testing::TempDir dir("delve-no-content");
     try {
-        delve::LoadContent(dir);
+        delve::LoadContent(dir.path());
         FAIL() << "loaded a folder without content";
     } catch (const delve::ContentError& e) {
         EXPECT_TRUE(Holds(e.what(), "dataset.json: cannot be read"));

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/Scenes.hpp"
 #include "core/GameMgr.hpp"
+#include "core/data/DataSetMgr.hpp"
 #include "dungeon/RunJournal.hpp"
 #include "hero/HeroMgr.hpp"
 #include "items/ItemMgr.hpp"
@@ -75,18 +77,46 @@ class GameMgrSaveTest : public delve::testing::MainSceneFixture {
     }
 };
 
+TEST_F(GameMgrSaveTest, ItemsSavedInOneLanguageReadInTheLanguageSpokenNow) {
+    config.forcedLang = "ja";
+    playAndSave(1);
+    ASSERT_EQ(items().itemList.back()->Id, 101);
+    const std::string jaName = items().itemList.back()->Name;
+    config.forcedLang = "en";
+    delve::RegisterScenes(engine().scenes(), config);
+    restart();
+    const auto sword =
+        std::ranges::find_if(items().itemList, [](const auto& e) { return e->Id == 101; });
+    ASSERT_NE(sword, items().itemList.end());
+    delve::Item record;
+    record.setItem(*delve::DataSetMgr::Inst()->GetItem("item101"),
+                   static_cast<int>(delve::LangType::en));
+    EXPECT_NE((*sword)->Name, jaName);
+    EXPECT_EQ((*sword)->Name, record.Name);
+    EXPECT_EQ((*sword)->Des, record.Des);
+    EXPECT_EQ((*sword)->Lv, 7) << "everything else is as saved";
+}
+
 TEST_F(GameMgrSaveTest, AMissingItemListComesBackFromTheBackupWithTheHeroIntact) {
     playAndSave(2);
     std::filesystem::remove(saveFile("ITEM_LIST"));
+    clock().advance(std::chrono::minutes(10));
     restart();
-    expectPlayedGame();
+    EXPECT_EQ(game().getFloor(), 50);
+    EXPECT_EQ(hero().dataHero.restartFloor, 41);
+    EXPECT_EQ(items().ITEM_COUNT(), 2);
     EXPECT_TRUE(told("Your save was damaged, so the save from "));
     EXPECT_TRUE(warned("ITEM_LIST is missing"));
+    // The idle reward waits until the notice has gone.
+    EXPECT_FALSE(told("Welcome back"));
+    step(6 * 30);
+    EXPECT_TRUE(told("Welcome back"));
 
     // The restored game saves whole again, and the next start is quiet.
     game().saveData();
     restart();
-    expectPlayedGame();
+    EXPECT_EQ(game().getFloor(), 50);
+    EXPECT_EQ(items().ITEM_COUNT(), 2);
     EXPECT_FALSE(told("Your save was damaged"));
 }
 
@@ -114,7 +144,10 @@ TEST_P(DamagedCommon, FloorsComeFromTheBackupOrStartOnFloorOne) {
     EXPECT_EQ(hero().dataHero.heroCoin, 4321);
     EXPECT_EQ(items().CheckItemExist(3), 12);
     EXPECT_EQ(std::filesystem::exists(dataDir() / "savedata" / "DATA_COMMON.kvs.bad"), !c.deleted);
-    EXPECT_TRUE(told(c.saves > 1 ? "was restored" : "were corrected"));
+    EXPECT_TRUE(told(c.saves > 1 ? "was restored"
+                     : c.deleted ? "Impossible values in the save were corrected"
+                                 : "could not be read and was kept as DATA_COMMON.kvs.bad"))
+        << messages().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedCommon,
@@ -200,7 +233,7 @@ TEST_F(LegacyProtection, AFileUnderAnotherKeyIsKeptAsideAndNeverOverwritten) {
     EXPECT_TRUE(warned("[GameMgr] No Item Data."));
     EXPECT_TRUE(warned("[GameMgr] No Other Data."));
     EXPECT_TRUE(told("Your old save could not be read and was kept as itemSaveData.bad"));
-    EXPECT_TRUE(told("kept as otherSaveData.bad"));
+    EXPECT_TRUE(told("itemSaveData.bad, otherSaveData.bad"));
 
     game().saveData();
     game().saveData();

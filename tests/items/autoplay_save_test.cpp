@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <tuple>
 
 #include "app/GameConfig.hpp"
@@ -14,6 +13,7 @@
 #include "items/FixtureContent.hpp"
 #include "items/ItemMgr.hpp"
 #include "save/SaveMgr.hpp"
+#include "support/TempDir.hpp"
 
 namespace delve::testing {
 namespace {
@@ -74,24 +74,14 @@ class Session {
 
 class ScriptedPlayer : public ::testing::TestWithParam<bool> {
   protected:
-    ScriptedPlayer() {
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("delve-autoplay-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(dir_);
-    }
-    ~ScriptedPlayer() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    std::filesystem::path dir_;
+    const delve::testing::TempDir dir_{"delve-autoplay"};
 };
 
 TEST_P(ScriptedPlayer, EquipsDrinksEatsBuysCraftsAndKeepsItAllAcrossAReload) {
     const bool legacy = GetParam();
     Snapshot played;
     {
-        Session session(dir_, legacy, 7);
+        Session session(dir_.path(), legacy, 7);
         ItemMgr& items = *ItemMgr::Inst();
         HeroMgr& hero = *HeroMgr::Inst();
         // What a few chests would bring (a spare shield always leaves something to craft:
@@ -119,7 +109,7 @@ TEST_P(ScriptedPlayer, EquipsDrinksEatsBuysCraftsAndKeepsItAllAcrossAReload) {
         played = snapshot();
     }
     {
-        Session session(dir_, legacy, 8);
+        Session session(dir_.path(), legacy, 8);
         const Snapshot back = snapshot();
         EXPECT_EQ(back.inventory, played.inventory);
         EXPECT_EQ(back.worn, played.worn);

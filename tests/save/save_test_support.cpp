@@ -1,8 +1,5 @@
 #include "save_test_support.hpp"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -10,12 +7,6 @@
 
 namespace delve::testing {
 namespace {
-
-std::filesystem::path uniqueFolder(const std::string& stem) {
-    static std::atomic<int> counter{0};
-    return std::filesystem::temp_directory_path() /
-           (stem + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-}
 
 std::string hex(std::string_view bytes) {
     static constexpr char digits[] = "0123456789abcdef";
@@ -42,15 +33,6 @@ std::optional<std::string> run(const std::string& command) {
 }
 
 }  // namespace
-
-TempDir::TempDir() : path_(uniqueFolder("delve-save-test")) {
-    std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 std::string readBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -11,21 +11,9 @@
 
 #include "engine/platform/Log.hpp"
 #include "save/records/ItemFields.hpp"
+#include "support/TempDir.hpp"
 
 namespace delve::testing {
-
-// A fresh folder for one test, removed with everything in it afterwards.
-class TempDir {
-  public:
-    TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir();
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // An inventory entry with every stored field of an item and nothing else, so the store's
 // item form is tested without the live item class.

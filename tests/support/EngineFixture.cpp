@@ -1,33 +1,21 @@
 #include "support/EngineFixture.hpp"
 
-#include <random>
-
 #include "engine/ui/UiSystem.hpp"
 
 namespace delve::testing {
 
 EngineFixture::EngineFixture() {
-    std::random_device rd;
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("delve-test-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dataDir_);
     engine::Services services;
-    services.platform = std::make_unique<engine::HeadlessPlatform>(dataDir_);
+    services.platform = std::make_unique<engine::HeadlessPlatform>(dataDir());
     auto clock =
         std::make_unique<engine::ManualClock>(engine::WallTime{std::chrono::hours(24 * 365 * 50)});
     clock_ = clock.get();
     services.clock = std::move(clock);
-    services.prefs = std::make_unique<engine::Preferences>(dataDir_ / "prefs.json", *services.log);
+    services.prefs = std::make_unique<engine::Preferences>(dataDir() / "prefs.json", *services.log);
     services.random.reseed(12345);
     engine_ = std::make_unique<engine::Engine>(std::move(services));
     engine_->scenes().Register("test", [](engine::Scene&) {});
     engine_->scenes().LoadScene("test");
-}
-
-EngineFixture::~EngineFixture() {
-    engine_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
 }
 
 bool EngineFixture::Tap(std::string_view path) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/Engine.hpp"
+#include "support/TempDir.hpp"
 
 namespace delve::testing {
 
@@ -15,12 +16,11 @@ namespace delve::testing {
 class EngineFixture : public ::testing::Test {
   protected:
     EngineFixture();
-    ~EngineFixture() override;
 
     [[nodiscard]] engine::Engine& engine() { return *engine_; }
     [[nodiscard]] engine::Scene& scene() { return *engine_->scenes().active(); }
     [[nodiscard]] engine::ManualClock& clock() { return *clock_; }
-    [[nodiscard]] const std::filesystem::path& dataDir() const { return dataDir_; }
+    [[nodiscard]] const std::filesystem::path& dataDir() const { return dataDir_.path(); }
     // Runs `frames` frames of 1/30 s.
     void step(int frames = 1) { engine_->StepFrames(frames); }
     // Taps the object that `path` names ("itemActionPnl/useBtn") as a player would and
@@ -31,7 +31,8 @@ class EngineFixture : public ::testing::Test {
     bool Slide(std::string_view path, float value);
 
   private:
-    std::filesystem::path dataDir_;
+    // Declared before the engine, so the engine is gone before its folder is.
+    TempDir dataDir_;
     engine::ManualClock* clock_ = nullptr;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 
@@ -70,9 +71,7 @@ TEST_F(AudioTest, MutedSourcesStillPlayUnheard) {
 }
 
 TEST(AudioLibrary, ReadsLengthsFromTheFiles) {
-    const auto dir = std::filesystem::temp_directory_path() / "delve-sound-test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const delve::testing::TempDir dir("delve-sound");
     // 8 kHz mono 16-bit: 16,000 bytes a second; 4,000 bytes of samples = 0.25 s.
     auto le = [](std::ofstream& o, std::uint32_t v, int bytes) {
         for (int i = 0; i < bytes; ++i)
@@ -95,12 +94,11 @@ TEST(AudioLibrary, ReadsLengthsFromTheFiles) {
         o << std::string(4000, '\0');
     }
     std::ofstream(dir / "junk.wav") << "RIFF nonsense";
-    const auto lib = engine::AudioLibrary::Load(dir);
+    const auto lib = engine::AudioLibrary::Load(dir.path());
     ASSERT_NE(lib.Find("coin"), nullptr);
     EXPECT_FLOAT_EQ(lib.Find("coin")->length, 0.25f);
     EXPECT_EQ(lib.Find("junk"), nullptr);
     EXPECT_FALSE(lib.Get("junk"));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

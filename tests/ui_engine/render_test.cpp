@@ -7,6 +7,7 @@
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "support/TempDir.hpp"
 #include "ui_engine/UiFixture.hpp"
 
 namespace {
@@ -110,8 +111,7 @@ TEST_F(RenderTest, CameraMapsWorldToScreenToCanvas) {
 }
 
 TEST(SpriteLibrary, IndexesTheArtFolder) {
-    const auto dir = std::filesystem::temp_directory_path() / "delve-art-test";
-    std::filesystem::remove_all(dir);
+    const delve::testing::TempDir dir("delve-art");
     // Just enough of a PNG for its size: signature and the IHDR chunk's width and height.
     auto png = [](const std::filesystem::path& p, unsigned char w, unsigned char h) {
         std::filesystem::create_directories(p.parent_path());
@@ -130,7 +130,7 @@ TEST(SpriteLibrary, IndexesTheArtFolder) {
     std::ofstream(dir / "ui" / "slices.json") << R"({"panel": 6})";
     std::ofstream(dir / "ui" / "broken.png") << "not a png";
 
-    const auto lib = engine::SpriteLibrary::Load(dir);
+    const auto lib = engine::SpriteLibrary::Load(dir.path());
     ASSERT_NE(lib.Find("icons", "potion_1"), nullptr);
     EXPECT_EQ(lib.Find("panel")->border.left, 6.0f);
     EXPECT_EQ(lib.Find("broken"), nullptr);
@@ -145,7 +145,6 @@ TEST(SpriteLibrary, IndexesTheArtFolder) {
     const auto crystal = lib.TextSprite(13);
     EXPECT_EQ(crystal.region, (engine::Rect{80, 16, 16, 16}));
     EXPECT_FALSE(lib.TextSprite(16));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

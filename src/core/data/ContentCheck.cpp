@@ -7,6 +7,7 @@
 
 #include "core/data/ContentCheckParts.hpp"
 #include "core/data/ContentRules.hpp"
+#include "core/data/ShownValue.hpp"
 #include "core/data/TextKeys.hpp"
 #include "hero/AccType.hpp"
 #include "hero/SwordFxType.hpp"
@@ -41,7 +42,7 @@ void IdRange(const std::vector<Record>& records, const char* schema, const std::
              int count, std::vector<std::string>& out) {
     std::set<int> seen;
     for (const Record& r : records) {
-        const std::string where = std::string(schema) + " record \"" + r.key + "\"";
+        const std::string where = std::string(schema) + " record " + Quoted(r.key);
         std::optional<int> n = KeyNumber(r.key, prefix);
         if (!n) {
             std::string msg = where + ": key must be \"";
@@ -90,9 +91,9 @@ void LanguageList(const std::string& where, const char* field, const std::vector
         if (list[i].empty()) {
             out.push_back(at + entry + " is empty");
         } else if (i != kEnglish && list[i] == list[kEnglish]) {
-            out.push_back(at + entry + " is a copy of the English \"" + list[i] + "\"");
+            out.push_back(at + entry + " is a copy of the English " + Quoted(list[i]));
         } else if (i != kEnglish && !HasNonAscii(list[i])) {
-            out.push_back(at + entry + " is not translated: \"" + list[i] + "\"");
+            out.push_back(at + entry + " is not translated: " + Quoted(list[i]));
         }
     }
 }
@@ -100,10 +101,10 @@ void LanguageList(const std::string& where, const char* field, const std::vector
 }  // namespace
 
 std::string ItemWhere(const ItemDBData& item) {
-    return "ItemDB record \"" + item.key + "\"";
+    return "ItemDB record " + Quoted(item.key);
 }
 std::string EnemyWhere(const EnemyDBData& enemy) {
-    return "EnemyDB record \"" + enemy.key + "\"";
+    return "EnemyDB record " + Quoted(enemy.key);
 }
 
 const ItemDBData* ItemById(const DataSet& data, int id) {
@@ -120,7 +121,7 @@ void Keys(const DataSet& data, std::vector<std::string>& out) {
         ++uses[r.key];
     for (const auto& [key, n] : uses)
         if (n > 1)
-            out.push_back("key \"" + key + "\" is used by " + std::to_string(n) +
+            out.push_back("key " + Quoted(key) + " is used by " + std::to_string(n) +
                           " records; keys must be unique in the whole data set");
     IdRange(data.items(), "ItemDB", "item", kItemCount, out);
     IdRange(data.enemies(), "EnemyDB", "enm", kEnemyCount, out);
@@ -136,7 +137,7 @@ void Languages(const DataSet& data, std::vector<std::string>& out) {
     for (const auto& enemy : data.enemies())
         LanguageList(EnemyWhere(enemy), "name", enemy.name, out);
     for (const auto& text : data.texts())
-        LanguageList("LangDB record \"" + text.key + "\"", "lang", text.lang, out);
+        LanguageList("LangDB record " + Quoted(text.key), "lang", text.lang, out);
 
     for (const TextKey& k : GameTextKeys()) {
         const LangDBData* text = data.GetLang(k.key);
@@ -167,25 +168,25 @@ void ItemFields(const DataSet& data, std::vector<std::string>& out) {
     for (const auto& item : data.items()) {
         const std::string where = ItemWhere(item);
         if (!Contains(EnumNames<ItemType>::names, item.type)) {
-            out.push_back(where + ": field \"type\": \"" + item.type +
-                          "\" is not an ItemType member");
+            out.push_back(where + ": field \"type\": " + Quoted(item.type) +
+                          " is not an ItemType member");
             continue;
         }
         if (item.type == "ring" && !item.fx2.empty() &&
             !Contains(EnumNames<AccType>::names, item.fx2))
-            out.push_back(where + ": field \"fx2\": \"" + item.fx2 +
-                          "\" must be empty or an AccType ability");
+            out.push_back(where + ": field \"fx2\": " + Quoted(item.fx2) +
+                          " must be empty or an AccType ability");
         if (item.rare == 9 && equipment.contains(item.type) && item.hp != item.lv)
             out.push_back(where + ": field \"hp\": is " + std::to_string(item.hp) +
                           ", a crafting material needs its \"lv\" " + std::to_string(item.lv) +
                           " so one found in a chest arrives at the level of its tier");
         if (item.type != "ring" && !item.fx2.empty())
-            out.push_back(where + ": field \"fx2\": only rings carry an ability, found \"" +
-                          item.fx2 + "\"");
+            out.push_back(where + ": field \"fx2\": only rings carry an ability, found " +
+                          Quoted(item.fx2));
         if (item.type == "weapon" &&
             (item.fx1 == "none" || !Contains(EnumNames<SwordFxType>::names, item.fx1)))
-            out.push_back(where + ": field \"fx1\": \"" + item.fx1 +
-                          "\" must name a swing kind (sword, wsword, jsword)");
+            out.push_back(where + ": field \"fx1\": " + Quoted(item.fx1) +
+                          " must name a swing kind (sword, wsword, jsword)");
         if (item.type == "weapon" && item.atkf <= 0.0f)
             out.push_back(where + ": field \"atkf\": a weapon needs a swing time above 0");
         if (item.type == "wand" && item.fx1.empty())
@@ -200,8 +201,8 @@ void ItemFields(const DataSet& data, std::vector<std::string>& out) {
         if (item.countable == 1 && item.num < 1)
             out.push_back(where + ": field \"num\": a stackable item comes in packs of 1 or more");
         if (!IsFamilyName(item.img, kItemImageFamilies))
-            out.push_back(where + ": field \"img\": \"" + item.img +
-                          "\" must be \"<family>_<n>\" with an item picture family");
+            out.push_back(where + ": field \"img\": " + Quoted(item.img) +
+                          " must be \"<family>_<n>\" with an item picture family");
 
         if (item.evoto == 0) continue;
         const ItemDBData* target = ItemById(data, item.evoto);
@@ -244,8 +245,8 @@ void EnemyFields(const Content& content, std::vector<std::string>& out) {
         const float atkFrq = enemy.rate[kRateAtkFrq];
         const float drop = enemy.rate[kRateDrop];
         if (!IsFamilyName(enemy.image, kEnemyImageFamilies))
-            out.push_back(where + ": field \"image\": \"" + enemy.image +
-                          "\" must be \"<family>_<n>\" with an enemy picture family");
+            out.push_back(where + ": field \"image\": " + Quoted(enemy.image) +
+                          " must be \"<family>_<n>\" with an enemy picture family");
         if (lv < 0)
             out.push_back(where + ": field \"stats\": level " + std::to_string(lv) + " is below 0");
         if (enemy.stats[kStatHp] < 1)

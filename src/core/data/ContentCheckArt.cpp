@@ -1,13 +1,19 @@
 #include "core/data/ContentCheck.hpp"
+
+#include <system_error>
+
 #include "core/data/ContentCheckParts.hpp"
+#include "core/data/ShownValue.hpp"
 
 namespace delve {
 
 std::vector<std::string> CheckArt(const Content& content, const std::filesystem::path& artDir) {
     std::vector<std::string> out;
     auto need = [&](const std::string& where, const std::filesystem::path& rel) {
-        if (std::filesystem::exists(artDir / rel)) return;
-        out.push_back(where + ": no picture " + rel.generic_string());
+        // A name too long for the file system is simply a picture that is not there.
+        std::error_code ec;
+        if (std::filesystem::exists(artDir / rel, ec)) return;
+        out.push_back(where + ": no picture " + ShownText(rel.generic_string()));
     };
     for (const auto& item : content.dataSet.items()) {
         const std::string where = check::ItemWhere(item);

@@ -6,12 +6,18 @@
 #include <limits>
 
 #include "core/data/ContentError.hpp"
+#include "core/data/ShownValue.hpp"
 #include "engine/platform/FileIO.hpp"
 
 namespace delve {
 namespace {
 
 using nlohmann::json;
+
+// A JSON value as a message shows it: its text, cut to a sane length.
+std::string ShownJson(const json& v) {
+    return ShownText(v.dump(-1, ' ', false, json::error_handler_t::replace));
+}
 
 bool FitsInt(const json& v) {
     if (!v.is_number_integer()) return false;
@@ -27,29 +33,30 @@ class FieldReader {
 
     int Int(const char* field) const {
         const json& v = Get(field);
-        if (!FitsInt(v)) Fail(field, "must be a whole number, found " + v.dump());
+        if (!FitsInt(v)) Fail(field, "must be a whole number, found " + ShownJson(v));
         return static_cast<int>(v.get<std::int64_t>());
     }
 
     float Float(const char* field) const {
         const json& v = Get(field);
-        if (!v.is_number()) Fail(field, "must be a number, found " + v.dump());
+        if (!v.is_number()) Fail(field, "must be a number, found " + ShownJson(v));
         return static_cast<float>(v.get<double>());
     }
 
     std::string Str(const char* field) const {
         const json& v = Get(field);
-        if (!v.is_string()) Fail(field, "must be text, found " + v.dump());
+        if (!v.is_string()) Fail(field, "must be text, found " + ShownJson(v));
         return v.get<std::string>();
     }
 
     std::vector<std::string> StrList(const char* field) const {
         const json& v = Get(field);
-        if (!v.is_array()) Fail(field, "must be a list of texts, found " + v.dump());
+        if (!v.is_array()) Fail(field, "must be a list of texts, found " + ShownJson(v));
         std::vector<std::string> out;
         for (std::size_t i = 0; i < v.size(); ++i) {
             if (!v[i].is_string())
-                Fail(field, "entry " + std::to_string(i) + " must be text, found " + v[i].dump());
+                Fail(field,
+                     "entry " + std::to_string(i) + " must be text, found " + ShownJson(v[i]));
             out.push_back(v[i].get<std::string>());
         }
         return out;
@@ -62,7 +69,7 @@ class FieldReader {
         for (std::size_t i = 0; i < N; ++i) {
             if (!FitsInt(v[i]))
                 Fail(field, "entry " + std::to_string(i) + " must be a whole number, found " +
-                                v[i].dump());
+                                ShownJson(v[i]));
             out[i] = static_cast<int>(v[i].get<std::int64_t>());
         }
         return out;
@@ -75,7 +82,7 @@ class FieldReader {
         for (std::size_t i = 0; i < N; ++i) {
             if (!v[i].is_number())
                 Fail(field,
-                     "entry " + std::to_string(i) + " must be a number, found " + v[i].dump());
+                     "entry " + std::to_string(i) + " must be a number, found " + ShownJson(v[i]));
             out[i] = static_cast<float>(v[i].get<double>());
         }
         return out;
@@ -92,7 +99,7 @@ class FieldReader {
         const json& v = Get(field);
         if (!v.is_array() || v.size() != n)
             Fail(field,
-                 "must be a list of " + std::to_string(n) + " " + what + ", found " + v.dump());
+                 "must be a list of " + std::to_string(n) + " " + what + ", found " + ShownJson(v));
         return v;
     }
 
@@ -113,7 +120,7 @@ std::string Where(const std::string& file, const char* schema, std::size_t i, co
     if (key == e.end() || !key->is_string() || key->get<std::string>().empty())
         throw ContentError(head + " element " + std::to_string(i) +
                            ": field \"key\": missing or not a non-empty text");
-    return head + " record \"" + key->get<std::string>() + "\"";
+    return head + " record " + Quoted(key->get<std::string>());
 }
 
 ItemDBData ReadItem(const FieldReader& r, std::string key) {
@@ -192,8 +199,8 @@ DataSet ParseDataSet(const std::string& text, const std::string& fileName) {
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw ContentError(fileName + ": not valid JSON: " + e.what());
+    } catch (const json::exception& e) {  // a syntax error, or a number too large for a double
+        throw ContentError(fileName + ": not valid JSON: " + ShownText(e.what(), 200));
     }
     if (!root.is_object()) throw ContentError(fileName + ": must hold one JSON object");
     auto items = ReadSchema<ItemDBData>(root, fileName, "ItemDB", ReadItem);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/data/ContentError.hpp"
+#include "core/data/ShownValue.hpp"
 #include "engine/platform/FileIO.hpp"
 
 namespace delve {
@@ -71,9 +72,9 @@ std::vector<Row> ParseTable(const std::string& text, const std::string& file,
             const char* end = cell.data() + cell.size();
             auto [ptr, ec] = std::from_chars(cell.data(), end, value);
             if (cell.empty() || ec != std::errc() || ptr != end) {
-                std::string msg = row + ": column \"" + columns[i].first + "\": \"";
-                msg += cell;
-                msg += "\" is not a whole number";
+                std::string msg = row + ": column \"" + columns[i].first + "\": ";
+                msg += Quoted(cell);
+                msg += " is not a whole number";
                 throw ContentError(msg);
             }
             r.*(columns[i].second) = value;

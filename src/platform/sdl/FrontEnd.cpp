@@ -334,6 +334,8 @@ int RunScreenshot(const CommandLine& cl, const GameConfig& config, const FrontEn
     request.output = cl.screenshotPath;
     request.scene = cl.scene.value_or("title");
     request.frames = cl.frames;
+    request.width = cl.width;
+    request.height = cl.height;
     request.dataDir = UserDataDir(cl.dataDir);
     request.config = config;
     if (cl.report) request.report = &std::cout;

@@ -12,6 +12,11 @@ namespace delve {
 
 namespace {
 
+// Where the name runs: past the icon, up to the row's end or to the extra line.
+constexpr float kNameLeft = 46.0f;
+constexpr float kNameRight = 8.0f;
+constexpr float kNameRightWithInfo = 72.0f;
+
 void Show(const engine::Ref<engine::GameObject>& obj, bool on) {
     if (engine::GameObject* o = obj.get(); o != nullptr && o->activeSelf() != on) o->SetActive(on);
 }
@@ -76,6 +81,12 @@ void ItemBtn::ChangeIconColor() {
 
 void ItemBtn::SetInfo(const std::string& info) {
     SetLabel(infoText, info);
+    // The name gives way to an extra line and takes the whole row without one.
+    if (engine::Text* name = nameText.get()) {
+        const float right = info.empty() ? kNameRight : kNameRightWithInfo;
+        kit::Place(name->gameObject(), {0, 0}, {1, 1}, {(kNameLeft - right) / 2.0f, 0},
+                   {-(kNameLeft + right), -8});
+    }
 }
 
 engine::Prefab ItemBtnTemplate(const kit::Art& art) {
@@ -99,7 +110,7 @@ engine::Prefab ItemBtnTemplate(const kit::Art& art) {
             iconImg.raycastTarget = false;
             btn.iconImg = &iconImg;
             btn.nameText = &kit::Caption(scene, "nameText", obj, 11, engine::TextAnchor::middleLeft,
-                                         {46, 60, 4, 4});
+                                         {kNameLeft, kNameRight, 4, 4});
             btn.infoText = &kit::Caption(scene, "infoText", obj, 10,
                                          engine::TextAnchor::middleRight, {0, 8, 4, 4});
             btn.infoText->color = kit::kDimColor;

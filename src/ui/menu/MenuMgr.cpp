@@ -155,6 +155,7 @@ void MenuMgr::InitScBtn(int slot) {
 
 void MenuMgr::SetStoreTotalText(const std::string& text) {
     SetLabel(storeLvText, text);
+    if (IStorePanel* p = storeLabel.get()) p->SetStoreTotalText(text);
 }
 
 }  // namespace delve

@@ -48,6 +48,8 @@ class MenuMgr : public SingletonComponent<MenuMgr>, public IItemPanels, public I
     engine::Ref<engine::Text> itemTotalText;
     // The store level label.
     engine::Ref<engine::Text> storeLvText;
+    // The store page, which shows the same label on its title row.
+    PanelRef<IStorePanel> storeLabel;
 
     // Footer button `index` was tapped: 0 back to the dungeon, 1..4 toggle a page.
     void showMenu(int index);

@@ -120,6 +120,27 @@ Dialog BuildDialog(engine::Scene& scene, const kit::Art& art, GameObject& dialog
     return d;
 }
 
+ChoiceDialog BuildChoiceDialog(engine::Scene& scene, const kit::Art& art, MenuScreen& screen,
+                               const std::string& name) {
+    const float height = layout::kPageTop - layout::kPageBottom - 8.0f;
+    const Dialog d = BuildDialog(scene, art, *screen.dialogs, name, height);
+    GameObject& root = *d.root;
+    GameObject& title = scene.CreateObject("Title", &root);
+    d.Place(title, 0.0f, 1.0f, height - kit::kTouchHeight - 4, kit::kTouchHeight);
+    LocalisedText(scene, "TitleText", title, "UI_SelectItem", 12, TextAnchor::middleLeft,
+                  {4, kit::kTouchHeight, 0, 0});
+    engine::Button& close = kit::PressButton(scene, art, "closeBtn", title, "close");
+    kit::Place(close.gameObject(), {1, 0.5f}, {1, 0.5f}, {-kit::kTouchHeight / 2.0f, 0},
+               {kit::kTouchHeight, kit::kTouchHeight});
+    GameObject& area = scene.CreateObject("ListArea", &root);
+    d.Place(area, 0.0f, 1.0f, 6, height - kit::kTouchHeight - 14);
+    ChoiceDialog c;
+    c.root = &root;
+    c.closeBtn = &close;
+    c.content = &kit::ScrollList(scene, "List", area);
+    return c;
+}
+
 ItemPnl& BuildItemPnl(engine::Scene& scene, const kit::Art& art, MenuScreen& screen) {
     GameObject& page = BuildPage(scene, art, *screen.pages, "itemPnl", "UI_MenuItem");
     auto& pnl = page.AddComponent<ItemPnl>();

@@ -7,8 +7,9 @@
 #include "ui/ScreenKit.hpp"
 
 namespace engine {
+class Button;
 class Text;
-}
+}  // namespace engine
 
 namespace delve {
 
@@ -58,6 +59,17 @@ struct Dialog {
 // A dialog of `height` at the bottom of the page area.
 Dialog BuildDialog(engine::Scene& scene, const kit::Art& art, engine::GameObject& dialogs,
                    const std::string& name, float height);
+
+// A list dialog filling the page area: a title of "UI_SelectItem", a "closeBtn" and a
+// scrolling list; every selection list of items is one.
+struct ChoiceDialog {
+    engine::Ref<engine::GameObject> root;
+    engine::Ref<engine::Button> closeBtn;
+    // Where the list buttons go.
+    engine::Ref<engine::GameObject> content;
+};
+ChoiceDialog BuildChoiceDialog(engine::Scene& scene, const kit::Art& art, MenuScreen& screen,
+                               const std::string& name);
 
 // The inventory page "itemPnl" with its list and count label "itemTotalText".
 ItemPnl& BuildItemPnl(engine::Scene& scene, const kit::Art& art, MenuScreen& screen);

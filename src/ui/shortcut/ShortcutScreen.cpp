@@ -79,25 +79,11 @@ void BuildChooser(engine::Scene& scene, const kit::Art& art, GameObject& band, S
 }
 
 ShortcutSelPnl& BuildChoiceList(engine::Scene& scene, const kit::Art& art, MenuScreen& screen) {
-    const float height = layout::kPageTop - layout::kPageBottom - 8.0f;
-    const Dialog d = BuildDialog(scene, art, *screen.dialogs, "scSelPnl", height);
-    GameObject& root = *d.root;
-    auto& pnl = root.AddComponent<ShortcutSelPnl>();
-    GameObject& title = scene.CreateObject("Title", &root);
-    d.Place(title, 0.0f, 1.0f, height - kit::kTouchHeight - 4, kit::kTouchHeight);
-    kit::Caption(scene, "TitleText", title, 12, TextAnchor::middleLeft,
-                 {4, kit::kTouchHeight, 0, 0})
-        .gameObject()
-        .AddComponent<LangLabel>("UI_SelectItem");
-    engine::Button& close = kit::PressButton(scene, art, "closeBtn", title, "close");
-    kit::Place(close.gameObject(), {1, 0.5f}, {1, 0.5f}, {-kit::kTouchHeight / 2.0f, 0},
-               {kit::kTouchHeight, kit::kTouchHeight});
-    pnl.closeBtn = &close;
-    GameObject& area = scene.CreateObject("ListArea", &root);
-    d.Place(area, 0.0f, 1.0f, 6, height - kit::kTouchHeight - 14);
-    GameObject& content = kit::ScrollList(scene, "List", area);
+    const ChoiceDialog c = BuildChoiceDialog(scene, art, screen, "scSelPnl");
+    auto& pnl = c.root->AddComponent<ShortcutSelPnl>();
+    pnl.closeBtn = c.closeBtn;
     pnl.itemBtns.itemBtnTemplate = ItemBtnTemplate(art);
-    pnl.itemBtns.itemBtnContainer = &content;
+    pnl.itemBtns.itemBtnContainer = c.content;
     return pnl;
 }
 

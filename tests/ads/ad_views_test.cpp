@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "ads/AdScene.hpp"
+#include "app/Report.hpp"
+#include "app/Scenes.hpp"
+#include "core/GameMgr.hpp"
+#include "engine/Engine.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/UiQuery.hpp"
+#include "engine/ui/UiSystem.hpp"
+#include "items/ItemMgr.hpp"
+#include "lang/Format.hpp"
+
+namespace delve::testing {
+namespace {
+
+constexpr int kCoupon = 352;
+
+// The main scene on the simulated network, drawn as the player sees it.
+class AdViews : public AdScene {
+  protected:
+    AdViews() { UseSimulatedNetwork(); }
+
+    // How many times the golden pass's reward was announced.
+    [[nodiscard]] int rewardsShown() const {
+        int n = 0;
+        for (const std::string& m : messages())
+            if (m.starts_with(text("UI_GetReward")) && m.ends_with("<sprite=13>100")) ++n;
+        return n;
+    }
+    // The object a finger on `name` would reach.
+    [[nodiscard]] engine::GameObject* reached(const std::string& name) {
+        auto& ui = scene().system<engine::UiSystem>();
+        const auto centre = ui.ScreenCenterOf(*scene().FindObject(name));
+        return centre ? ui.Raycast(*centre) : nullptr;
+    }
+    [[nodiscard]] bool shown(const std::string& name) {
+        engine::GameObject* obj = scene().FindObject(name);
+        return obj != nullptr && engine::ShownUi(scene()).contains(*obj);
+    }
+    // Uses a golden sponsor pass once the first ten seconds are over.
+    void useCoupon() {
+        seconds(10.5);
+        ItemMgr& items = *ItemMgr::Inst();
+        items.addItem(kCoupon, 1, -1);
+        for (const ItemPtr& item : items.itemList)
+            if (item->Id == kCoupon) items.UseItem(item);
+        frames(1);
+    }
+};
+
+TEST_F(AdViews, TheBannerAppearsInItsStripOnceLoaded) {
+    StartMain();
+    seconds(1.5);
+    EXPECT_FALSE(shown("bannerView"));
+    seconds(1);
+    EXPECT_TRUE(shown("bannerView"));
+    EXPECT_EQ(scene().FindObject("bannerView")->parent(), scene().FindObject("bannerStrip"));
+}
+
+TEST_F(AdViews, ARewardedAdCountsDownThenTheViewerClosesItAndIsPaid) {
+    StartMain();
+    useCoupon();
+    EXPECT_EQ(count(kCoupon), 0);
+    EXPECT_TRUE(shown("adOverlay"));
+    EXPECT_TRUE(shown("adCountdown"));
+    EXPECT_FALSE(shown("adCloseBtn"));
+    EXPECT_EQ(scene().FindObject("adCountdown")->GetComponent<engine::Text>()->text,
+              FormatText(text("AD_Countdown"), 5));
+    // Nothing under the ad takes a tap.
+    EXPECT_EQ(reached("footerBtn1"), scene().FindObject("adOverlay"));
+
+    seconds(5);
+    EXPECT_TRUE(shown("adCloseBtn"));
+    EXPECT_FALSE(shown("adCountdown"));
+    EXPECT_EQ(rewardsShown(), 1);
+    ASSERT_TRUE(Tap("adCloseBtn"));
+    EXPECT_FALSE(shown("adOverlay"));
+    frames(2);
+    EXPECT_EQ(rewardsShown(), 1);
+}
+
+TEST_F(AdViews, WhereNobodyTapsAShownAdClosesWhenItsCountdownEnds) {
+    config.unattended = true;
+    StartMain();
+    useCoupon();
+    EXPECT_TRUE(shown("adOverlay"));
+    seconds(5);
+    frames(1);
+    EXPECT_FALSE(shown("adOverlay"));
+}
+
+// Two runs of the same seed over their own folders: the same ads, the same rewards.
+TEST(AdRuns, TheSameSeedGivesTheSameReportWithAdsShownAndPaid) {
+    auto run = [](const std::filesystem::path& dir) {
+        std::filesystem::create_directories(dir);
+        const engine::WallTime start{std::chrono::hours(24 * 365 * 55)};
+        engine::Engine engine(engine::Services::Headless(dir, 99, start));
+        GameConfig config;
+        config.contentDir = DELVE_SOURCE_DATA_DIR;
+        config.content = ShippedContent();
+        config.sounds = ShippedSounds();
+        config.unattended = true;
+        RegisterScenes(engine.scenes(), config);
+        engine.scenes().LoadScene("main");
+        // Coupons at 11, 26, 41 and 56 s: a rewarded ad, then the interstitial's turn.
+        for (int f = 0; f < 70 * 30; ++f) {
+            if (f % (15 * 30) == 11 * 30) {
+                ItemMgr& items = *ItemMgr::Inst();
+                items.addItem(kCoupon, 1, -1);
+                for (const ItemPtr& item : items.itemList)
+                    if (item->Id == kCoupon) items.UseItem(item);
+            }
+            engine.Step(engine.frameSeconds());
+        }
+        auto report = BuildReport(engine, 0.0);
+        std::filesystem::remove_all(dir);
+        return report;
+    };
+    const auto base =
+        std::filesystem::temp_directory_path() /
+        ("delve-ads-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const auto first = run(base / "a");
+    const auto second = run(base / "b");
+    std::filesystem::remove_all(base);
+    EXPECT_EQ(first.dump(), second.dump());
+    int paid = 0;
+    for (const auto& m : first["messages"])
+        if (m.get<std::string>().ends_with("<sprite=13>100")) ++paid;
+    EXPECT_GE(paid, 2);
+}
+
+}  // namespace
+}  // namespace delve::testing
