@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "lang/Format.hpp"
+#include "lang/SprMgr.hpp"
 #include "lang/UtilityMgr.hpp"
 #include "support/MainSceneFixture.hpp"
 #include "ui/ShopWorld.hpp"
@@ -76,6 +77,11 @@ TEST_F(StorePage, BuyTenOnlyForUsableItemsAndScraps) {
         SCOPED_TRACE(c.entry);
         openEntry(c.entry);
         EXPECT_EQ(buyTen().interactable, c.withTen);
+        // The panel covers the list, so it names what is on offer.
+        const ItemPtr& offer = store().storeList[c.entry];
+        EXPECT_EQ(find<engine::Text>("storeActionPnl/nameText").text, offer->GetNameWithLv());
+        EXPECT_EQ(find<engine::Image>("storeActionPnl/iconImg").sprite,
+                  SprMgr::Inst()->GetIconSpr(offer->Image));
         ASSERT_TRUE(Tap("storeActionPnl/closeBtn"));
     }
     hero().setCoin(100000);
