@@ -34,11 +34,9 @@ engine::Button& LabelledButton(engine::Scene& scene, const shell::Art& art, Game
 }  // namespace
 
 void BuildTitleScene(engine::Scene& scene, const GameConfig& config) {
-    shell::AddTextManagers(scene, config);
-    shell::AddMusic(scene, config);
-    const shell::Art art =
-        config.sprites ? config.sprites : std::make_shared<const engine::SpriteLibrary>();
-    const shell::Backdrop backdrop = shell::AddBackdrop(scene, art);
+    const shell::Screen screen = shell::StartScreen(scene, config);
+    const shell::Art& art = screen.art;
+    const shell::Backdrop& backdrop = screen.backdrop;
     GameObject& safe = *backdrop.safeArea;
 
     GameObject& hero = field::UiObject(scene, "hero", *backdrop.picture, {0.5f, 0.0f}, {0.5f, 0.0f},
