@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -132,6 +133,65 @@ TEST_F(Screenshot, AScriptPlaysFirstAndItsShotsCatchTheMomentBetween) {
     EXPECT_NE(error.find("line 2: tap \"eraseBtn\" is missing"), std::string::npos) << error;
 }
 
+TEST_F(Screenshot, NineSlicedImagesAtFractionalPlacesShowNoSeams) {
+    // A plain white picture with borders, so any gap between its slices shows the blue.
+    const fs::path art = dir() / "panel.png";
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 12, 12, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(white, nullptr, SDL_MapRGB(white->format, 255, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(white, art.string().c_str()), 0);
+    SDL_FreeSurface(white);
+    const engine::Sprite sprite{"panel", art, 12, 12, {}, {4, 4, 4, 4}};
+    // The canvas is 480 units high and as wide as the 540 × 960 picture makes it.
+    constexpr float kCanvasWidth = 270.0f;
+    // Rows of panels whose edges fall at many different places between pixels.
+    struct Panel {
+        float left, bottom, width;
+    };
+    std::vector<Panel> panels;
+    for (int row = 0; row < 8; ++row) {
+        for (int col = 0; col < 8; ++col) {
+            panels.push_back(
+                {1.0f + static_cast<float>(col) * 33.0f + static_cast<float>(row) * 0.113f,
+                 20.0f + static_cast<float>(row) * 55.0f,
+                 25.0f + static_cast<float>(row * 8 + col) * 0.037f});
+        }
+    }
+    delve::sdl::FrontEndHooks hooks;
+    hooks.registerScenes = [&](engine::SceneManager& scenes) {
+        scenes.Register("title", [&](engine::Scene& scene) {
+            auto& cam = scene.CreateObject("cam").AddComponent<engine::Camera>();
+            cam.backgroundColor = {0, 0, 1, 1};
+            engine::GameObject& canvas = engine::CreateCanvas(scene);
+            for (const Panel& p : panels) {
+                engine::Image& img =
+                    engine::CreateImage(scene, "panel", canvas, engine::Color::white(), sprite);
+                img.type = engine::Image::Type::sliced;
+                engine::Stretch(*img.gameObject().GetComponent<engine::RectTransform>(), p.left,
+                                480.0f - p.bottom - 40.0f, kCanvasWidth - p.left - p.width,
+                                p.bottom);
+            }
+        });
+    };
+    delve::sdl::ScreenshotRequest req;
+    req.output = dir() / "slices.png";
+    req.dataDir = dir() / "data";
+    std::string error;
+    ASSERT_TRUE(delve::sdl::RenderScreenshot(req, hooks, error)) << error;
+    SDL_Surface* png = IMG_Load(req.output.string().c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    const float scale = 960.0f / 480.0f;
+    int seams = 0;
+    for (const Panel& p : panels) {
+        const int y = 960 - static_cast<int>((p.bottom + 20.0f) * scale);
+        for (int x = static_cast<int>(p.left * scale) + 2;
+             x < static_cast<int>((p.left + p.width) * scale) - 1; ++x) {
+            if (PixelAt(png, x, y) != 0xFFFFFFU) ++seams;
+        }
+    }
+    EXPECT_EQ(seams, 0);
+    SDL_FreeSurface(png);
+}
+
 TEST(GameArea, UprightShapesFromThreeByFourToNineByTwentyOneAreUsedWhole) {
     struct Case {
         int w, h;
@@ -154,21 +214,25 @@ TEST(GameArea, UprightShapesFromThreeByFourToNineByTwentyOneAreUsedWhole) {
 }
 
 TEST_F(Screenshot, TheBinaryWritesOneOfEverySceneWithoutADisplay) {
-    for (const std::string scene : {"title", "howto", "main"}) {
+    // Each scene at another of the shapes the screen fills: 9:16, 3:4, 9:21.
+    const std::tuple<std::string, int, int> runs[] = {
+        {"title", 540, 960}, {"howto", 600, 800}, {"main", 450, 1050}};
+    for (const auto& [scene, w, h] : runs) {
         SCOPED_TRACE(scene);
         const fs::path out = dir() / (scene + ".png");
         const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" +
                                 std::string(DELVE_BINARY) + "' --screenshot '" + out.string() +
-                                "' --scene " + scene + " --frames 3 --data-dir '" +
-                                (dir() / "d").string() + "' 2>/dev/null";
+                                "' --scene " + scene + " --frames 3 --size " + std::to_string(w) +
+                                "x" + std::to_string(h) + " --data-dir '" + (dir() / "d").string() +
+                                "' 2>/dev/null";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         SDL_Surface* png = IMG_Load(out.string().c_str());
         ASSERT_NE(png, nullptr);
-        EXPECT_EQ(png->w, 540);
-        EXPECT_EQ(png->h, 960);
+        EXPECT_EQ(png->w, w);
+        EXPECT_EQ(png->h, h);
         std::set<Uint32> colours;
-        for (int y = 100; y < 860; y += 7) {
-            for (int x = 0; x < 540; x += 7)
+        for (int y = 100; y < h - 100; y += 7) {
+            for (int x = 0; x < w; x += 7)
                 colours.insert(PixelAt(png, x, y));
         }
         EXPECT_GT(colours.size(), 20U);

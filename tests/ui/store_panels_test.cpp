@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "lang/Format.hpp"
+#include "lang/SprMgr.hpp"
 #include "lang/UtilityMgr.hpp"
 #include "support/MainSceneFixture.hpp"
 #include "ui/ShopWorld.hpp"
@@ -76,10 +77,19 @@ TEST_F(StorePage, BuyTenOnlyForUsableItemsAndScraps) {
         SCOPED_TRACE(c.entry);
         openEntry(c.entry);
         EXPECT_EQ(buyTen().interactable, c.withTen);
+        // The panel covers the list, so it names what is on offer.
+        const ItemPtr& offer = store().storeList[c.entry];
+        EXPECT_EQ(find<engine::Text>("storeActionPnl/nameText").text, offer->GetNameWithLv());
+        EXPECT_EQ(find<engine::Image>("storeActionPnl/iconImg").sprite,
+                  SprMgr::Inst()->GetIconSpr(offer->Image));
         ASSERT_TRUE(Tap("storeActionPnl/closeBtn"));
     }
     hero().setCoin(100000);
     openEntry(kBuckler);
+    hero().setCoin(100050);
+    step();
+    EXPECT_EQ(find<engine::Text>("storeActionPnl/moneyText").text, "<sprite=12>100050")
+        << "coins picked up while the panel is open show at once";
     const int before = coins();
     const engine::TapResult tap = scene().system<engine::UiSystem>().Tap("buyTenBtn");
     EXPECT_EQ(tap.fault, engine::TapResult::Fault::inert);

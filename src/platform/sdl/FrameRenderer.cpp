@@ -133,10 +133,15 @@ void FrameRenderer::drawImage(const engine::Image& image, SDL_FRect dst, float p
     const std::array<float, 4> srcY{sy, sy + b.top, sy + sh - b.bottom, sy + sh};
     const float k = std::min({1.0f, dst.w / std::max(1.0f, (b.left + b.right) * ppu),
                               dst.h / std::max(1.0f, (b.top + b.bottom) * ppu)});
-    const std::array<float, 4> dstX{dst.x, dst.x + b.left * ppu * k,
-                                    dst.x + dst.w - b.right * ppu * k, dst.x + dst.w};
-    const std::array<float, 4> dstY{dst.y, dst.y + b.top * ppu * k,
-                                    dst.y + dst.h - b.bottom * ppu * k, dst.y + dst.h};
+    // The renderer cuts each slice's position and size to whole pixels on its own, which
+    // opens a pixel-wide seam between slices at fractional positions; edges snapped to
+    // whole pixels meet exactly.
+    const std::array<float, 4> dstX{std::round(dst.x), std::round(dst.x + b.left * ppu * k),
+                                    std::round(dst.x + dst.w - b.right * ppu * k),
+                                    std::round(dst.x + dst.w)};
+    const std::array<float, 4> dstY{std::round(dst.y), std::round(dst.y + b.top * ppu * k),
+                                    std::round(dst.y + dst.h - b.bottom * ppu * k),
+                                    std::round(dst.y + dst.h)};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{static_cast<int>(srcX[col]), static_cast<int>(srcY[row]),

@@ -2,8 +2,10 @@
 
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "hero/HeroMgr.hpp"
 #include "items/ItemMgr.hpp"
+#include "lang/SprMgr.hpp"
 #include "lang/UtilityMgr.hpp"
 #include "ui/TextUtil.hpp"
 
@@ -19,10 +21,28 @@ void StoreActionPnl::Awake() {
 
 void StoreActionPnl::Show(const std::string& des, bool withTen) {
     SetLabel(desText, des);
+    const ItemMgr* items = ItemMgr::Inst();
+    const ItemPtr item = items != nullptr ? items->crntItem : nullptr;
+    SetLabel(nameText, item ? item->GetNameWithLv() : "");
+    if (engine::Image* icon = iconImg.get()) {
+        const SprMgr* spr = SprMgr::Inst();
+        icon->sprite = item && spr != nullptr ? spr->GetIconSpr(item->Image) : engine::Sprite{};
+    }
     if (engine::Button* b = buyTenBtn.get()) b->interactable = withTen;
-    if (const HeroMgr* hero = HeroMgr::Inst())
-        SetLabel(moneyText, "<sprite=12>" + std::to_string(hero->dataHero.heroCoin));
+    shownCoins_ = -1;
+    showMoney();
     gameObject().SetActive(true);
+}
+
+void StoreActionPnl::Update() {
+    showMoney();
+}
+
+void StoreActionPnl::showMoney() {
+    const HeroMgr* hero = HeroMgr::Inst();
+    if (hero == nullptr || hero->dataHero.heroCoin == shownCoins_) return;
+    shownCoins_ = hero->dataHero.heroCoin;
+    SetLabel(moneyText, "<sprite=12>" + std::to_string(shownCoins_));
 }
 
 void StoreActionPnl::Hide() {

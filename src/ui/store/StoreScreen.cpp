@@ -17,6 +17,8 @@ using engine::TextAnchor;
 constexpr float kActionHeight = 150.0f;
 // Inset of a dialog's controls from the screen's sides: the box's margin and its padding.
 constexpr float kDialogInset = 12.0f;
+// The row of the entry's icon and name at the top of the action panel.
+constexpr float kHeadingHeight = 42.0f;
 
 engine::Text& LabelOf(const engine::Button& button) {
     return *button.gameObject().FindChild("Text")->GetComponent<engine::Text>();
@@ -54,7 +56,29 @@ StoreActionPnl& BuildStoreActionPnl(engine::Scene& scene, const kit::Art& art, M
                {kit::kTouchHeight, kit::kTouchHeight});
     pnl.closeBtn = &close;
 
-    // The description wraps short of the close button, above the coins line.
+    // The entry's icon and name head the box, the description wraps below them short of
+    // the close button, above the coins line.
+    const float top = d.bottom + kActionHeight;
+    GameObject& icon = kit::Node(scene, "iconImg", root, {0, 0}, {0, 0},
+                                 {kDialogInset + 16.0f, top - kHeadingHeight / 2.0f}, {32, 32});
+    auto& iconImg = icon.AddComponent<engine::Image>();
+    iconImg.preserveAspect = true;
+    iconImg.raycastTarget = false;
+    pnl.iconImg = &iconImg;
+    const float nameLeft = kDialogInset + 40.0f;
+    const float nameRight = kDialogInset + kit::kTouchHeight;
+    GameObject& name = kit::Node(scene, "nameText", root, {0, 0}, {1, 0},
+                                 {(nameLeft - nameRight) / 2.0f, top - kHeadingHeight / 2.0f},
+                                 {-nameLeft - nameRight, 24});
+    auto& nameText = name.AddComponent<engine::Text>();
+    nameText.fontSize = 12;
+    nameText.alignment = TextAnchor::middleLeft;
+    nameText.wrap = false;
+    nameText.minFontSize = 12 * kit::kShrinkTo;
+    nameText.color = kit::kTextColor;
+    nameText.raycastTarget = false;
+    pnl.nameText = &nameText;
+
     GameObject& des = scene.CreateObject("desText", &root);
     auto& desText = des.AddComponent<engine::Text>();
     desText.fontSize = 10;
@@ -62,10 +86,10 @@ StoreActionPnl& BuildStoreActionPnl(engine::Scene& scene, const kit::Art& art, M
     desText.color = kit::kTextColor;
     desText.raycastTarget = false;
     const float desBottom = d.bottom + kit::kTouchHeight + 30.0f;
-    kit::Place(
-        des, {0, 0}, {1, 0}, {-kit::kTouchHeight / 2.0f, desBottom},
-        {-2.0f * kDialogInset - kit::kTouchHeight, kActionHeight - kit::kTouchHeight - 36.0f},
-        {0.5f, 0});
+    kit::Place(des, {0, 0}, {1, 0}, {-kit::kTouchHeight / 2.0f, desBottom},
+               {-2.0f * kDialogInset - kit::kTouchHeight,
+                kActionHeight - kHeadingHeight - kit::kTouchHeight - 30.0f},
+               {0.5f, 0});
     pnl.desText = &desText;
 
     GameObject& money = scene.CreateObject("moneyText", &root);
