@@ -1,0 +1,82 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/GameConfig.hpp"
+#include "app/Scenes.hpp"
+#include "core/GameMgr.hpp"
+#include "core/data/Content.hpp"
+#include "engine/Engine.hpp"
+#include "items/ItemMgr.hpp"
+
+namespace {
+
+// The main scene with a full inventory, saving with or without flushing to the disk.
+class SavingGame {
+  public:
+    explicit SavingGame(bool sync) {
+        dir_ = std::filesystem::temp_directory_path() /
+               (sync ? "delve-save-bench-sync" : "delve-save-bench");
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        engine_ = std::make_unique<engine::Engine>(
+            engine::Services::Headless(dir_, 1, std::chrono::system_clock::now()));
+        delve::GameConfig config;
+        config.content =
+            std::make_shared<const delve::Content>(delve::LoadContent(DELVE_SOURCE_DATA_DIR));
+        config.syncSaves = sync;
+        delve::RegisterScenes(engine_->scenes(), config);
+        engine_->scenes().LoadScene("main");
+        engine_->StepFrames(1);
+        delve::ItemMgr& items = *delve::ItemMgr::Inst();
+        const int ids[] = {200, 1, 110, 20, 140, 30, 170, 70, 210, 90};
+        for (int i = 0; items.ITEM_COUNT() < delve::ItemMgr::ITEM_LIMIT; ++i)
+            items.addItem(ids[i % 10] + (i % 7), 1 + i % 5, i % 9);
+    }
+    ~SavingGame() {
+        engine_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+  private:
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+// One whole save of the game (four keys as one unit, a backup kept, the end time), timed
+// save by save so the slowest ones show as the 99th percentile.
+void WholeSave(benchmark::State& state, bool sync) {
+    const SavingGame game(sync);
+    delve::GameMgr& manager = *delve::GameMgr::Inst();
+    std::vector<double> millis;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        manager.saveData();
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        millis.push_back(took.count());
+        state.SetIterationTime(took.count() / 1000.0);
+    }
+    std::sort(millis.begin(), millis.end());
+    state.counters["p99_ms"] = millis[millis.size() * 99 / 100];
+    state.counters["max_ms"] = millis.back();
+}
+
+void BM_WholeSave200Items(benchmark::State& state) {
+    WholeSave(state, false);
+}
+BENCHMARK(BM_WholeSave200Items)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(500);
+
+void BM_WholeSave200ItemsFlushed(benchmark::State& state) {
+    WholeSave(state, true);
+}
+BENCHMARK(BM_WholeSave200ItemsFlushed)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
+
+}  // namespace
