@@ -1,7 +1,3 @@
-// A whole save (stones, a 200-entry inventory, the hero and the common data, all or
-// nothing, with the backup of the save it replaces) as the window build writes it, flushed
-// to the disk, and as a headless run writes it, not flushed. The counters give the median
-// and the 99th percentile of the wall time of one save.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,55 +9,74 @@
 #include "app/GameConfig.hpp"
 #include "app/Scenes.hpp"
 #include "core/GameMgr.hpp"
+#include "core/data/Content.hpp"
 #include "engine/Engine.hpp"
 #include "items/ItemMgr.hpp"
-#include "save/SaveMgr.hpp"
 
 namespace {
 
-void BM_WholeSave(benchmark::State& state) {
-    const bool sync = state.range(0) != 0;
-    const auto dir = std::filesystem::temp_directory_path() / "delve-save-bench";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    {
-        engine::Engine engine(engine::Services::Headless(dir, 1, std::chrono::system_clock::now()));
+// The main scene with a full inventory, saving with or without flushing to the disk.
+class SavingGame {
+  public:
+    explicit SavingGame(bool sync) {
+        dir_ = std::filesystem::temp_directory_path() /
+               (sync ? "delve-save-bench-sync" : "delve-save-bench");
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        engine_ = std::make_unique<engine::Engine>(
+            engine::Services::Headless(dir_, 1, std::chrono::system_clock::now()));
         delve::GameConfig config;
         config.content =
             std::make_shared<const delve::Content>(delve::LoadContent(DELVE_SOURCE_DATA_DIR));
         config.syncSaves = sync;
-        delve::RegisterScenes(engine.scenes(), config);
-        engine.scenes().LoadScene("main");
-        engine.StepFrames(1);
+        delve::RegisterScenes(engine_->scenes(), config);
+        engine_->scenes().LoadScene("main");
+        engine_->StepFrames(1);
         delve::ItemMgr& items = *delve::ItemMgr::Inst();
-        items.discardAllItem();
         const int ids[] = {200, 1, 110, 20, 140, 30, 170, 70, 210, 90};
         for (int i = 0; items.ITEM_COUNT() < delve::ItemMgr::ITEM_LIMIT; ++i)
             items.addItem(ids[i % 10] + (i % 7), 1 + i % 5, i % 9);
-        delve::GameMgr& game = *delve::GameMgr::Inst();
-        std::vector<double> ms;
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            game.saveData();
-            ms.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count());
-        }
-        std::sort(ms.begin(), ms.end());
-        const auto at = [&ms](double q) {
-            return ms[std::min(ms.size() - 1,
-                               static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
-        };
-        state.counters["p50_ms"] = at(0.50);
-        state.counters["p99_ms"] = at(0.99);
     }
-    std::filesystem::remove_all(dir);
+    ~SavingGame() {
+        engine_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+  private:
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+// One whole save of the game (four keys as one unit, a backup kept, the end time), timed
+// save by save so the slowest ones show as the 99th percentile.
+void WholeSave(benchmark::State& state, bool sync) {
+    const SavingGame game(sync);
+    delve::GameMgr& manager = *delve::GameMgr::Inst();
+    std::vector<double> millis;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        manager.saveData();
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        millis.push_back(took.count());
+        state.SetIterationTime(took.count() / 1000.0);
+    }
+    std::sort(millis.begin(), millis.end());
+    state.counters["p99_ms"] = millis[millis.size() * 99 / 100];
+    state.counters["max_ms"] = millis.back();
 }
-BENCHMARK(BM_WholeSave)
-    ->ArgName("synced")
-    ->Arg(1)
-    ->Arg(0)
-    ->Iterations(300)
-    ->Unit(benchmark::kMillisecond);
+
+void BM_WholeSave200Items(benchmark::State& state) {
+    WholeSave(state, false);
+}
+BENCHMARK(BM_WholeSave200Items)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(500);
+
+void BM_WholeSave200ItemsFlushed(benchmark::State& state) {
+    WholeSave(state, true);
+}
+BENCHMARK(BM_WholeSave200ItemsFlushed)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
 
 }  // namespace

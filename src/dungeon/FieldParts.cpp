@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
+#include "ui/ScreenKit.hpp"
 
 namespace delve::field {
 
@@ -12,20 +13,12 @@ using engine::Vec3;
 
 engine::RectTransform& Rect(GameObject& obj, Vec2 anchorMin, Vec2 anchorMax, Vec2 pos, Vec2 size,
                             Vec2 pivot) {
-    auto* rt = obj.GetComponent<engine::RectTransform>();
-    if (rt == nullptr) rt = &obj.AddComponent<engine::RectTransform>();
-    rt->setAnchors(anchorMin, anchorMax);
-    rt->setPivot(pivot);
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition(pos);
-    return *rt;
+    return kit::Place(obj, anchorMin, anchorMax, pos, size, pivot);
 }
 
 GameObject& UiObject(engine::Scene& scene, const std::string& name, GameObject& parent,
                      Vec2 anchorMin, Vec2 anchorMax, Vec2 pos, Vec2 size, Vec2 pivot) {
-    GameObject& obj = scene.CreateObject(name, &parent);
-    Rect(obj, anchorMin, anchorMax, pos, size, pivot);
-    return obj;
+    return kit::Node(scene, name, parent, anchorMin, anchorMax, pos, size, pivot);
 }
 
 engine::Text& Label(engine::Scene& scene, const std::string& name, GameObject& parent, Vec2 anchor,
@@ -41,11 +34,7 @@ engine::Text& Label(engine::Scene& scene, const std::string& name, GameObject& p
 
 engine::Image& Picture(GameObject& obj, const Art& art, const std::string& sprite,
                        engine::Color tint) {
-    auto& img = obj.AddComponent<engine::Image>();
-    img.sprite = art->Get(sprite);
-    img.color = tint;
-    if (!img.sprite.border.empty()) img.type = engine::Image::Type::sliced;
-    return img;
+    return kit::Skin(obj, art, sprite, tint);
 }
 
 engine::Slider& Bar(engine::Scene& scene, const Art& art, const std::string& name,

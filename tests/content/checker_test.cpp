@@ -134,6 +134,9 @@ const Breakage kBreakages[] = {
          std::swap(t.floorDB.param[7].low, t.floorDB.param[7].high);
      },
      {"floorDatabase row 7: low 23 is above high 21"}},
+    {"FloorRangePastEveryEnemy",
+     [](Items&, Enemies&, Texts&, Tables& t) { t.floorDB.param[3].high = 2000000000; },
+     {"floorDatabase row 3: low..high 9..2000000000 is outside the enemy ids 0..420"}},
     {"BossWithoutRecord",
      [](Items&, Enemies&, Texts&, Tables& t) { t.floorDB.param[3].boss2 = 999; },
      {"floorDatabase row 3: boss2 enemy 999 has no record"}},

@@ -86,6 +86,10 @@ TEST_F(StorePage, BuyTenOnlyForUsableItemsAndScraps) {
     }
     hero().setCoin(100000);
     openEntry(kBuckler);
+    hero().setCoin(100050);
+    step();
+    EXPECT_EQ(find<engine::Text>("storeActionPnl/moneyText").text, "<sprite=12>100050")
+        << "coins picked up while the panel is open show at once";
     const int before = coins();
     const engine::TapResult tap = scene().system<engine::UiSystem>().Tap("buyTenBtn");
     EXPECT_EQ(tap.fault, engine::TapResult::Fault::inert);

@@ -59,11 +59,9 @@ engine::Button& RowButton(engine::Scene& scene, const shell::Art& art, GameObjec
 }  // namespace
 
 void BuildHowToScene(engine::Scene& scene, const GameConfig& config) {
-    shell::AddTextManagers(scene, config);
-    shell::AddMusic(scene, config);
-    const shell::Art art =
-        config.sprites ? config.sprites : std::make_shared<const engine::SpriteLibrary>();
-    const shell::Backdrop backdrop = shell::AddBackdrop(scene, art);
+    const shell::Screen screen = shell::StartScreen(scene, config);
+    const shell::Art& art = screen.art;
+    const shell::Backdrop& backdrop = screen.backdrop;
     GameObject& safe = *backdrop.safeArea;
 
     auto& tutorial = safe.AddComponent<TutorialPnl>();

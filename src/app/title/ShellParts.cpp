@@ -21,6 +21,8 @@ namespace delve::shell {
 
 using engine::GameObject;
 
+namespace {
+
 void AddTextManagers(engine::Scene& scene, const GameConfig& config) {
     auto& data = scene.CreateObject("DataSetMgr").AddComponent<DataSetMgr>(config.contentDir);
     if (config.content) {
@@ -57,6 +59,16 @@ Backdrop AddBackdrop(engine::Scene& scene, const Art& art) {
     GameObject& safe = engine::CreateUIObject(scene, "SafeArea", canvas);
     safe.AddComponent<SafeArea>();
     return {&canvas, &picture, &safe};
+}
+
+}  // namespace
+
+Screen StartScreen(engine::Scene& scene, const GameConfig& config) {
+    AddTextManagers(scene, config);
+    AddMusic(scene, config);
+    Art art = config.sprites ? config.sprites : std::make_shared<const engine::SpriteLibrary>();
+    const Backdrop backdrop = AddBackdrop(scene, art);
+    return {std::move(art), backdrop};
 }
 
 engine::Button& MenuButton(engine::Scene& scene, const Art& art, GameObject& parent,

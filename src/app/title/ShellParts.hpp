@@ -16,11 +16,6 @@ namespace delve::shell {
 
 using field::Art;
 
-// The text and language managers over the run's data set, set as the game sets them.
-void AddTextManagers(engine::Scene& scene, const GameConfig& config);
-// The scene's music: a bgmPlayer that starts half a second in and keeps the saved switch.
-void AddMusic(engine::Scene& scene, const GameConfig& config);
-
 // The screen's canvas over a dark fill and the title picture (kept at its proportions,
 // cut at the sides on narrow screens), with a child "SafeArea" clear of notches.
 struct Backdrop {
@@ -29,7 +24,16 @@ struct Backdrop {
     engine::GameObject* picture = nullptr;
     engine::GameObject* safeArea = nullptr;
 };
-Backdrop AddBackdrop(engine::Scene& scene, const Art& art);
+
+// What both screens start with: the text and language managers over the run's data set,
+// the music (a bgmPlayer that starts half a second in and keeps the saved switch) and the
+// backdrop, drawn with the run's art.
+struct Screen {
+    // The run's art, or an empty library when the run has none.
+    Art art;
+    Backdrop backdrop;
+};
+Screen StartScreen(engine::Scene& scene, const GameConfig& config);
 
 // A framed button with a centred label that grows a little while pressed.
 engine::Button& MenuButton(engine::Scene& scene, const Art& art, engine::GameObject& parent,

@@ -34,11 +34,9 @@ engine::Button& LabelledButton(engine::Scene& scene, const shell::Art& art, Game
 }  // namespace
 
 void BuildTitleScene(engine::Scene& scene, const GameConfig& config) {
-    shell::AddTextManagers(scene, config);
-    shell::AddMusic(scene, config);
-    const shell::Art art =
-        config.sprites ? config.sprites : std::make_shared<const engine::SpriteLibrary>();
-    const shell::Backdrop backdrop = shell::AddBackdrop(scene, art);
+    const shell::Screen screen = shell::StartScreen(scene, config);
+    const shell::Art& art = screen.art;
+    const shell::Backdrop& backdrop = screen.backdrop;
     GameObject& safe = *backdrop.safeArea;
 
     GameObject& hero = field::UiObject(scene, "hero", *backdrop.picture, {0.5f, 0.0f}, {0.5f, 0.0f},
@@ -52,11 +50,17 @@ void BuildTitleScene(engine::Scene& scene, const GameConfig& config) {
         walker.fps = walk->fps;
     }
 
-    GameObject& logo = field::UiObject(scene, "logo", safe, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -28},
-                                       {288, 108}, {0.5f, 1.0f});
-    field::Picture(logo, art, "title").raycastTarget = false;
+    // The logo and the tagline span the screen's width, so a narrow screen (9:21) shrinks
+    // them rather than cutting their ends off.
+    GameObject& logo = field::UiObject(scene, "logo", safe, {0.0f, 1.0f}, {1.0f, 1.0f}, {0, -28},
+                                       {0, 108}, {0.5f, 1.0f});
+    engine::Image& logoImg = field::Picture(logo, art, "title");
+    logoImg.preserveAspect = true;
+    logoImg.raycastTarget = false;
     engine::Text& tagline = field::Label(scene, "tagline", safe, {0.5f, 1.0f}, {0, -142}, {300, 16},
                                          10, engine::TextAnchor::middleCenter);
+    field::Rect(tagline.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {0, -142}, {-12, 16});
+    tagline.minFontSize = 10 * 0.6f;
     tagline.color = kCream;
     tagline.gameObject().AddComponent<LangText>().id = "UI_Tagline";
 

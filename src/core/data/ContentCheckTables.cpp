@@ -29,6 +29,12 @@ void FloorTable(const Content& content, std::vector<std::string>& out) {
         if (row.low > row.high) {
             out.push_back("floorDatabase row " + std::to_string(r) + ": low " +
                           std::to_string(row.low) + " is above high " + std::to_string(row.high));
+        } else if (row.low < 0 || row.high >= kEnemyCount) {
+            // Said once: a range past the enemy ids would otherwise cost one line (and one
+            // lookup) per id, billions for a damaged table.
+            out.push_back("floorDatabase row " + std::to_string(r) + ": low..high " +
+                          std::to_string(row.low) + ".." + std::to_string(row.high) +
+                          " is outside the enemy ids 0.." + std::to_string(kEnemyCount - 1));
         } else {
             for (int id = row.low; id <= row.high; ++id)
                 enemy(r, "low..high", id);

@@ -210,9 +210,10 @@ DataSet ParseDataSet(const std::string& text, const std::string& fileName) {
 }
 
 DataSet LoadDataSet(const std::filesystem::path& file) {
-    std::optional<std::string> text = engine::ReadFile(file);
-    if (!text) throw ContentError(file.string() + ": cannot be read");
-    return ParseDataSet(*text, file.string());
+    engine::FileRead read = engine::ReadWholeFile(file);
+    if (read.status != engine::ReadStatus::ok)
+        throw ContentError(file.string() + ": cannot be read (" + read.error + ")");
+    return ParseDataSet(read.bytes, file.string());
 }
 
 }  // namespace delve

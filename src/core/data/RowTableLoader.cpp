@@ -86,9 +86,10 @@ std::vector<Row> ParseTable(const std::string& text, const std::string& file,
 }
 
 std::string ReadOrThrow(const std::filesystem::path& file) {
-    std::optional<std::string> text = engine::ReadFile(file);
-    if (!text) throw ContentError(file.string() + ": cannot be read");
-    return *text;
+    engine::FileRead read = engine::ReadWholeFile(file);
+    if (read.status != engine::ReadStatus::ok)
+        throw ContentError(file.string() + ": cannot be read (" + read.error + ")");
+    return std::move(read.bytes);
 }
 
 }  // namespace

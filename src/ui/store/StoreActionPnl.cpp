@@ -29,9 +29,20 @@ void StoreActionPnl::Show(const std::string& des, bool withTen) {
         icon->sprite = item && spr != nullptr ? spr->GetIconSpr(item->Image) : engine::Sprite{};
     }
     if (engine::Button* b = buyTenBtn.get()) b->interactable = withTen;
-    if (const HeroMgr* hero = HeroMgr::Inst())
-        SetLabel(moneyText, "<sprite=12>" + std::to_string(hero->dataHero.heroCoin));
+    shownCoins_ = -1;
+    showMoney();
     gameObject().SetActive(true);
+}
+
+void StoreActionPnl::Update() {
+    showMoney();
+}
+
+void StoreActionPnl::showMoney() {
+    const HeroMgr* hero = HeroMgr::Inst();
+    if (hero == nullptr || hero->dataHero.heroCoin == shownCoins_) return;
+    shownCoins_ = hero->dataHero.heroCoin;
+    SetLabel(moneyText, "<sprite=12>" + std::to_string(shownCoins_));
 }
 
 void StoreActionPnl::Hide() {

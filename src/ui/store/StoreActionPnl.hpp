@@ -40,9 +40,14 @@ class StoreActionPnl : public engine::Component, public IStoreActionPage {
   protected:
     // Wired when first shown: the panel starts hidden.
     void Awake() override;
+    // The hero picks up coins while the panel is open; the coins line follows.
+    void Update() override;
 
   private:
     void buy(int qty);
+    void showMoney();
+
+    int shownCoins_ = -1;
 };
 
 }  // namespace delve
