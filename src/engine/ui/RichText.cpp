@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -100,7 +101,9 @@ bool ReadTag(std::string_view body, Token& t) {
     }
     if (name == "sprite") {
         const auto n = ParseNumber(value);
-        if (!n || *n < 0.0f || *n != static_cast<float>(static_cast<int>(*n))) return false;
+        // 2^31 is the first float past the largest int; casting it or more is undefined.
+        constexpr float kBeyondInt = 2147483648.0f;
+        if (!n || !(*n >= 0.0f && *n < kBeyondInt) || *n != std::floor(*n)) return false;
         t.kind = Token::Kind::sprite;
         t.sprite = static_cast<int>(*n);
         return true;
