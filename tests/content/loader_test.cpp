@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "ContentTestSupport.hpp"
@@ -76,6 +77,16 @@ struct BadDataSet {
     std::string text;
     std::vector<std::string> mentions;  // every one must be in the message
 };
+
+// A case shows in listings and failures by what its message must mention.
+template <class Bad>
+requires requires(const Bad& c) {
+    c.mentions;
+}
+void PrintTo(const Bad& c, std::ostream* out) {
+    for (const std::string& m : c.mentions)
+        *out << "[" << m << "]";
+}
 
 class DataSetErrors : public ::testing::TestWithParam<BadDataSet> {};
 

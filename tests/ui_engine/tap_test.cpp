@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,10 @@ struct FaultCase {
     // A piece of the message that says why.
     const char* reason;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class TapFaultTest : public TapTest, public ::testing::WithParamInterface<FaultCase> {};
 
