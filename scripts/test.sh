@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
-# Builds everything and runs every check: formatting, the debug test suite,
-# the content checker, the sanitizer build with a headless game run, a short run of
+# Builds everything and runs every check: formatting, the content tools, the whole
+# build (tests and benchmarks) with address and undefined-behaviour sanitizers and
+# warnings as errors, every test under the sanitizers, a headless game, a short run of
 # every fuzz target, clang-tidy.
+#
+# Compiles go through ccache and clang-tidy remembers the sources it found clean, both in
+# the machine's cache folder, so a run after a small change redoes little.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+
+cache_home="${XDG_CACHE_HOME:-$HOME/.cache}"
+export CCACHE_DIR="${CCACHE_DIR:-$cache_home/ccache}"
+export DELVE_TIDY_CACHE="${DELVE_TIDY_CACHE:-$cache_home/delve-tidy}"
+# Hits across checkouts in other folders (a CI clone is a new folder every time).
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=1
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache
 
 echo "== clang-format"
 mapfile -t sources < <(git ls-files '*.cpp' '*.hpp')
@@ -14,15 +26,14 @@ echo "== content tools"
 python3 -m unittest discover -q -s tools/art -p 'test_*.py'
 python3 tools/art/generate.py --check
 
-echo "== debug build and tests"
-cmake --preset debug >/dev/null
-cmake --build --preset debug
-ctest --preset debug
-
-echo "== sanitizer build, tests and a headless game"
+# The tests run once, in the sanitizer build: the same tests a plain build would run, with
+# memory and undefined-behaviour checks on top (the code has no assert for NDEBUG to hide).
+# That build optimises at -O1 with line tables only, as the sanitizers advise: it compiles
+# in about 60% of the time of -O2 -g and its reports still name file and line.
+echo "== sanitizer build (warnings as errors) and tests"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize
-ctest --preset sanitize
+ctest --preset sanitize -j "$(nproc)"
 # Scratch space of this run alone: several checkouts may run the checks at once.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -33,10 +44,8 @@ echo "== fuzz targets, a few seconds each"
 scripts/fuzz.sh
 
 echo "== clang-tidy"
+# The debug configuration's compile database: plain g++ flags, no sanitizers.
+cmake --preset debug >/dev/null
 mapfile -t tidy_sources < <(git ls-files 'src/*.cpp' 'tools/*.cpp')
-run-clang-tidy -quiet -p build/debug -j "$(nproc)" "${tidy_sources[@]}" >"$scratch/tidy.log" 2>&1 || {
-  grep -E "error:|warning:" "$scratch/tidy.log" | sort -u | head -50
-  echo "clang-tidy found problems"
-  exit 1
-}
+python3 scripts/tidy_cached.py build/debug "${tidy_sources[@]}"
 echo "all checks passed"

@@ -56,8 +56,8 @@ engine::Text& Cell(engine::Scene& scene, const std::string& name, GameObject& pa
 heroHpBar& Gauge(engine::Scene& scene, const Art& art, const std::string& name, GameObject& parent,
                  float y, const std::string& fill) {
     // From the end of the row's label to the start of its value.
-    engine::Slider& slider = Bar(scene, art, name, parent, {0, 1}, {0, y}, {0, 8}, fill);
-    Rect(slider.gameObject(), {0, 1}, {1, 1}, {-9, y}, {-122, 8});
+    engine::Slider& slider = TrackedBar(scene, art, name, parent, {0, 1}, {0, y}, {0, 9}, fill);
+    Rect(slider.gameObject(), {0, 1}, {1, 1}, {-9, y}, {-122, 9});
     auto& gauge = slider.gameObject().AddComponent<heroHpBar>();
     gauge.slider = &slider;
     return gauge;

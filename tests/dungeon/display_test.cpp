@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiDraw.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "ui/DmgNumCtrl.hpp"
 #include "ui/NotifView.hpp"
@@ -274,6 +275,31 @@ TEST_F(Display, NumbersOfQuickHitsStayApartUntilTheyFade) {
         step();
     }
     EXPECT_GT(frames, 10);
+}
+
+TEST_F(Display, TheHerosGaugesShowTheirEmptyTrackUnfaded) {
+    heroMgr().dataHero.heroHp = 0;
+    heroMgr().dataHero.heroStomach = 0;
+    heroMgr().UpdateHeroStats(false);
+    step();
+    const auto lists = engine::BuildUiDrawLists(scene());
+    for (const char* name : {"hpBar", "stomachBar"}) {
+        SCOPED_TRACE(name);
+        const engine::GameObject* bar = scene().FindObject(name);
+        ASSERT_NE(bar, nullptr);
+        const engine::Image* track = bar->GetComponent<engine::Image>();
+        ASSERT_NE(track, nullptr);
+        bool drawn = false;
+        for (const auto& list : lists) {
+            for (const auto& item : list.items) {
+                if (item.image != track) continue;
+                drawn = true;
+                EXPECT_FLOAT_EQ(item.color.a, 1.0f);
+                EXPECT_FLOAT_EQ(item.color.r, 1.0f);
+            }
+        }
+        EXPECT_TRUE(drawn);
+    }
 }
 
 }  // namespace

@@ -142,6 +142,8 @@ struct PhysicsWorld::Impl {
     };
     // Kept between frames so stepping does not allocate.
     std::vector<Move> moves;
+    // Box2D's own measure of its steps, in seconds.
+    double box2dStepSeconds = 0.0;
 };
 
 }  // namespace engine

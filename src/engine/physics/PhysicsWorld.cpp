@@ -81,6 +81,10 @@ int PhysicsWorld::bodyCount() const {
     return impl_->world.GetBodyCount();
 }
 
+double PhysicsWorld::box2dStepSeconds() const {
+    return impl_->box2dStepSeconds;
+}
+
 void PhysicsWorld::SyncTransforms() {
     b2World& world = impl_->world;
     for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
@@ -138,6 +142,7 @@ void PhysicsWorld::Simulate(float seconds) {
     const float h = seconds / static_cast<float>(substeps);
     for (int i = 0; i < substeps; ++i) {
         world.Step(h, velocityIterations, positionIterations);
+        impl_->box2dStepSeconds += static_cast<double>(world.GetProfile().step) / 1000.0;
         impl_->overlaps.Scan(world, impl_->layers, impl_->began);
     }
     world.ClearForces();

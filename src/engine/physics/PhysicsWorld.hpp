@@ -69,6 +69,9 @@ class PhysicsWorld : public SceneSystem {
 
     // Bodies in the world, switched on or not (a lone collider counts its own body).
     [[nodiscard]] int bodyCount() const;
+    // Seconds that Box2D's own clock measured inside its steps so far: the benchmarks
+    // set the rest of a frame against it.
+    [[nodiscard]] double box2dStepSeconds() const;
 
     void PreUpdate() override;
 

@@ -15,8 +15,9 @@ class Object {
 
     // True once Destroy was requested; the object is gone for every handle.
     [[nodiscard]] bool isDestroyed() const { return !*alive_; }
-    // The token handles watch.
-    [[nodiscard]] std::weak_ptr<const bool> lifetimeToken() const { return alive_; }
+    // The token handles watch. It outlives the instance for as long as a handle holds it,
+    // so reading it needs no lock.
+    [[nodiscard]] std::shared_ptr<const bool> lifetimeToken() const { return alive_; }
 
   protected:
     // Called by the scene when destruction is requested.

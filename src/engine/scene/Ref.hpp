@@ -23,10 +23,7 @@ class Ref {
         : Ref(static_cast<T*>(other.get())) {}  // NOLINT
 
     // The target, or nullptr when there is none or it was destroyed.
-    [[nodiscard]] T* get() const {
-        auto alive = alive_.lock();
-        return (alive && *alive) ? ptr_ : nullptr;
-    }
+    [[nodiscard]] T* get() const { return (alive_ && *alive_) ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -37,7 +34,7 @@ class Ref {
 
   private:
     T* ptr_ = nullptr;
-    std::weak_ptr<const bool> alive_;
+    std::shared_ptr<const bool> alive_;
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/scene/Transform.hpp"
 
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <numbers>
 
 #include "engine/scene/GameObject.hpp"
@@ -29,24 +29,19 @@ Transform* Transform::parent() const {
     return p != nullptr ? &p->transform() : nullptr;
 }
 
-// Byte for byte, so a change between 0 and -0 (or to a NaN) still counts as a change.
-bool Transform::localsUnchanged() const {
-    return std::memcmp(&localPosition, seen_.position.data(), sizeof(Vec3)) == 0 &&
-           std::memcmp(&localRotation, seen_.rotation.data(), sizeof(float)) == 0 &&
-           std::memcmp(&localScale, seen_.scale.data(), sizeof(Vec3)) == 0;
-}
-
-void Transform::rememberLocals() const {
-    std::memcpy(seen_.position.data(), &localPosition, sizeof(Vec3));
-    std::memcpy(seen_.rotation.data(), &localRotation, sizeof(float));
-    std::memcpy(seen_.scale.data(), &localScale, sizeof(Vec3));
+Transform::LocalBits Transform::localBits() const {
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    return {bits(localPosition.x), bits(localPosition.y), bits(localPosition.z),
+            bits(localRotation),   bits(localScale.x),    bits(localScale.y),
+            bits(localScale.z)};
 }
 
 const Transform::Pose& Transform::pose() const {
     const Transform* p = parent();
     const Pose* up = p != nullptr ? &p->pose() : nullptr;
     const std::uint64_t upVersion = p != nullptr ? p->version_ : 0;
-    if (version_ != 0 && p == seenParent_ && upVersion == seenParentVersion_ && localsUnchanged()) {
+    if (version_ != 0 && p == seenParent_ && upVersion == seenParentVersion_ &&
+        localBits() == seen_) {
         return pose_;
     }
     if (up != nullptr) {
@@ -56,7 +51,7 @@ const Transform::Pose& Transform::pose() const {
     } else {
         pose_ = {localPosition, localScale, localRotation};
     }
-    rememberLocals();
+    seen_ = localBits();
     seenParent_ = p;
     seenParentVersion_ = upVersion;
     // Drawn from the scene's counter, so no two poses ever share a number.

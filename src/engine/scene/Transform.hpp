@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 
 #include "engine/math/Vec.hpp"
@@ -54,17 +53,14 @@ class Transform {
     [[nodiscard]] const Pose& pose() const;
 
     GameObject& owner_;
-    [[nodiscard]] bool localsUnchanged() const;
-    void rememberLocals() const;
+    // The local position, rotation and scale bit for bit, so a change between 0 and -0
+    // (or to a NaN) still counts as a change.
+    using LocalBits = std::array<std::uint32_t, 7>;
+    [[nodiscard]] LocalBits localBits() const;
 
     mutable Pose pose_;
-    // The local position, rotation and scale the pose was made from, byte for byte.
-    struct Locals {
-        std::array<std::byte, sizeof(Vec3)> position{};
-        std::array<std::byte, sizeof(float)> rotation{};
-        std::array<std::byte, sizeof(Vec3)> scale{};
-    };
-    mutable Locals seen_;
+    // The local values the pose was made from.
+    mutable LocalBits seen_{};
     mutable const Transform* seenParent_ = nullptr;
     mutable std::uint64_t seenParentVersion_ = 0;
     mutable std::uint64_t version_ = 0;

@@ -18,6 +18,8 @@ struct Atom {
     char32_t first = 0;
     char32_t last = 0;
     bool number = false;
+    // A space that takes no room and is not drawn.
+    bool silent = false;
     float width = 0.0f;
 };
 
@@ -63,6 +65,15 @@ bool NoLineEnd(char32_t c) {
     static constexpr std::array<char32_t, 16> kMarks = {U'「', U'『', U'（', U'【', U'〔', U'〈',
                                                         U'《', U'〖', U'〘', U'［', U'｛', U'‘',
                                                         U'“',  U'(',  U'[',  U'{'};
+    return std::ranges::find(kMarks, c) != kMarks.end();
+}
+
+// Full-width marks drawn in half their em: the blank half already parts them from what
+// follows, so a space after one would open a gap twice as wide as the text's others.
+bool CarriesOwnSpace(char32_t c) {
+    static constexpr std::array<char32_t, 19> kMarks = {
+        U'、', U'。', U'，', U'．', U'：', U'；', U'！', U'？', U'」', U'』',
+        U'）', U'】', U'〕', U'〉', U'》', U'〗', U'〙', U'］', U'｝'};
     return std::ranges::find(kMarks, c) != kMarks.end();
 }
 
@@ -118,7 +129,14 @@ std::vector<Atom> Atomize(const std::vector<RichRun>& runs, const MeasureText& m
             if (c == U' ' || IsWide(c)) {
                 flush();
                 const Atom::Kind kind = c == U' ' ? Atom::Kind::space : Atom::Kind::wide;
-                atoms.push_back(MakeAtom(kind, r, cp, c, measure(run, cp)));
+                Atom a = MakeAtom(kind, r, cp, c, measure(run, cp));
+                if (kind == Atom::Kind::space && !atoms.empty()) {
+                    const Atom& before = atoms.back();
+                    a.silent = before.silent ||
+                               (before.kind == Atom::Kind::wide && CarriesOwnSpace(before.last));
+                    if (a.silent) a.width = 0.0f;
+                }
+                atoms.push_back(std::move(a));
                 continue;
             }
             if (word.text.empty()) word.first = c;
@@ -131,7 +149,9 @@ std::vector<Atom> Atomize(const std::vector<RichRun>& runs, const MeasureText& m
 }
 
 // Whether a line may start at atom `i` (spaces before it are dropped when one does).
-std::vector<bool> BreakPoints(const std::vector<Atom>& atoms) {
+// Loose points also break between a sprite and its amount and before a closing number,
+// for a glued piece too wide for a line of its own.
+std::vector<bool> BreakPoints(const std::vector<Atom>& atoms, bool loose) {
     using Kind = Atom::Kind;
     std::vector<bool> canBreak(atoms.size(), false);
     for (std::size_t i = 0; i < atoms.size(); ++i) {
@@ -146,8 +166,8 @@ std::vector<bool> BreakPoints(const std::vector<Atom>& atoms) {
         if (p == 0 || atoms[p - 1].kind == Kind::lineBreak) continue;
         const Atom& before = atoms[p - 1];
         if (NoLineStart(a.first) || NoLineEnd(before.last)) continue;
-        if (before.kind == Kind::sprite && (!spaced || a.number)) continue;
-        if (a.number) {
+        if (!loose && before.kind == Kind::sprite && (!spaced || a.number)) continue;
+        if (!loose && a.number) {
             // Only closing marks after it until the end: it would stand alone.
             std::size_t k = i + 1;
             while (k < atoms.size() && atoms[k].kind != Kind::lineBreak &&
@@ -155,8 +175,8 @@ std::vector<bool> BreakPoints(const std::vector<Atom>& atoms) {
                 ++k;
             if (k == atoms.size() || atoms[k].kind == Kind::lineBreak) continue;
         }
-        canBreak[i] =
-            spaced || before.kind == Kind::wide || a.kind == Kind::wide || a.kind == Kind::sprite;
+        canBreak[i] = spaced || before.kind == Kind::wide || a.kind == Kind::wide ||
+                      a.kind == Kind::sprite || (loose && before.kind == Kind::sprite);
     }
     return canBreak;
 }
@@ -185,7 +205,13 @@ class Placer {
     // A visible character that takes no room (a space dropped at a break).
     void skip() { ++seen_; }
 
-    void place(const Atom& a) { place(a, a.text, a.width); }
+    void place(const Atom& a) {
+        if (a.silent) {
+            skip();
+            return;
+        }
+        place(a, a.text, a.width);
+    }
     void place(const Atom& a, std::string_view text, float width) {
         x_ = std::max(x_, indentOf(a));
         const int count = a.kind == Atom::Kind::sprite ? 1 : CodePoints(text);
@@ -279,8 +305,29 @@ std::vector<TextLine> BreakLines(const std::vector<RichRun>& runs, const LineLay
                                  const MeasureText& measure) {
     using Kind = Atom::Kind;
     const std::vector<Atom> atoms = Atomize(runs, measure);
-    const std::vector<bool> canBreak = BreakPoints(atoms);
+    const std::vector<bool> strict = BreakPoints(atoms, false);
+    const std::vector<bool> loose = BreakPoints(atoms, true);
     Placer out(runs, layout, measure);
+
+    // One past the last atom of the chunk whose body starts at `body`.
+    auto chunkEnd = [&](std::size_t body, const std::vector<bool>& canBreak) {
+        std::size_t end = body;
+        if (body < atoms.size() && atoms[body].kind != Kind::lineBreak) ++end;
+        while (end > body && end < atoms.size() && atoms[end].kind != Kind::lineBreak) {
+            std::size_t k = end;
+            while (k < atoms.size() && atoms[k].kind == Kind::space)
+                ++k;
+            if (k == atoms.size() || atoms[k].kind == Kind::lineBreak || canBreak[k]) break;
+            end = k + 1;
+        }
+        return end;
+    };
+    auto widthOf = [&](std::size_t from, std::size_t to) {
+        float w = 0.0f;
+        for (std::size_t k = from; k < to; ++k)
+            w += atoms[k].width;
+        return w;
+    };
 
     std::size_t i = 0;
     while (i < atoms.size()) {
@@ -292,21 +339,14 @@ std::vector<TextLine> BreakLines(const std::vector<RichRun>& runs, const LineLay
         std::size_t body = i;
         while (body < atoms.size() && atoms[body].kind == Kind::space)
             ++body;
-        std::size_t end = body;
-        if (body < atoms.size() && atoms[body].kind != Kind::lineBreak) ++end;
-        while (end > body && end < atoms.size() && atoms[end].kind != Kind::lineBreak) {
-            std::size_t k = end;
-            while (k < atoms.size() && atoms[k].kind == Kind::space)
-                ++k;
-            if (k == atoms.size() || atoms[k].kind == Kind::lineBreak || canBreak[k]) break;
-            end = k + 1;
+        std::size_t end = chunkEnd(body, strict);
+        float width = widthOf(body, end);
+        if (layout.wrap && body < end && width > layout.width - out.indentOf(atoms[body])) {
+            // Breaking before the number is the lesser evil: cutting a word is worse.
+            end = chunkEnd(body, loose);
+            width = widthOf(body, end);
         }
-        float spaces = 0.0f;
-        for (std::size_t k = i; k < body; ++k)
-            spaces += atoms[k].width;
-        float width = 0.0f;
-        for (std::size_t k = body; k < end; ++k)
-            width += atoms[k].width;
+        const float spaces = widthOf(i, body);
 
         const bool overflow =
             layout.wrap && !out.lineEmpty() && out.x() + spaces + width > layout.width;

@@ -48,8 +48,10 @@ using MeasureText = std::function<float(const RichRun& run, std::string_view tex
 // Breaks styled runs into lines. Latin and Korean break at spaces, Japanese and Chinese
 // between characters. No line starts with a closing mark (、。」）! and the like) or ends
 // with an opening one, an inline sprite stays with what follows it, and a number that
-// ends the text never starts a line by itself. A piece too wide for a line of its own is
-// cut between characters.
+// ends the text never starts a line by itself. When such a glued piece is too wide for a
+// line of its own it breaks at its spaces after all (before the number, or after the
+// sprite); only a single word wider than the line is cut between characters. Spaces after
+// a full-width mark such as 、 or ！ take no room: the mark's glyph already leaves its own.
 std::vector<TextLine> BreakLines(const std::vector<RichRun>& runs, const LineLayout& layout,
                                  const MeasureText& measure);
 

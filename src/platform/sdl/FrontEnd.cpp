@@ -4,10 +4,18 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <sstream>
+#include <system_error>
 
 #include "app/Paths.hpp"
 #include "app/Report.hpp"
@@ -20,6 +28,35 @@
 namespace delve::sdl {
 
 namespace {
+
+// Whether the kernel offers a GPU to draw with. Without one, OpenGL is Mesa's software
+// rasterizer: a dozen drawing threads and some 90 MB of compiler for what SDL's own
+// software renderer draws on one thread for less CPU in all.
+// Seconds since the process started, from the kernel's own record (10 ms steps).
+std::optional<double> SecondsSinceLaunch() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return std::nullopt;
+    // Field 22, counted after the command name (which may hold spaces) closes.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+    }
+    timespec now{};
+    const long ticks = sysconf(_SC_CLK_TCK);
+    if (field.empty() || ticks <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0)
+        return std::nullopt;
+    const double started = std::stod(field) / static_cast<double>(ticks);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
+}
+
+bool HasRenderNode() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    }
+    return false;
+}
 
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
@@ -111,6 +148,12 @@ int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHoo
         return 2;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // Plain hints: SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment
+    // still choose otherwise.
+    if (!HasRenderNode()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     SdlSession sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!sdl.ok()) {
         std::cerr << "delve: cannot open a window (" << sdl.error()
@@ -174,6 +217,13 @@ int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHoo
             engine.Step(std::max(delta, 0.001f));
             painter.Draw(engine.scenes().active(), input.gameArea());
             SDL_RenderPresent(renderer);
+            if (engine.time().frameCount == 1) {
+                if (const auto since = SecondsSinceLaunch()) {
+                    engine.log().Info("[FrontEnd] first frame drawn " +
+                                      std::to_string(static_cast<int>(*since * 1000.0)) +
+                                      " ms after launch");
+                }
+            }
             const double frameTime = 1.0 / std::max(1, engine.time().targetFrameRate);
             const double spent =
                 static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;

@@ -1,0 +1,57 @@
+// Start-up without a window: reading and checking the shipped content (the data set, the
+// row tables, the sprite and sound catalogues, the settings), and building the main scene
+// up to its first frame.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "app/GameConfig.hpp"
+#include "app/Scenes.hpp"
+#include "engine/Engine.hpp"
+
+namespace {
+
+std::filesystem::path FreshDir() {
+    const auto dir = std::filesystem::temp_directory_path() / "delve-startup-bench";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+void BM_ContentLoad(benchmark::State& state) {
+    const auto dir = FreshDir();
+    for (auto _ : state) {
+        delve::GameConfig config;
+        config.contentDir = DELVE_SOURCE_DATA_DIR;
+        std::ostringstream err;
+        if (!delve::LoadGameData(config, dir, err)) state.SkipWithError("content did not load");
+        benchmark::DoNotOptimize(config.content.get());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ContentLoad)->Unit(benchmark::kMillisecond);
+
+void BM_MainSceneToFirstFrame(benchmark::State& state) {
+    delve::GameConfig config;
+    config.contentDir = DELVE_SOURCE_DATA_DIR;
+    std::ostringstream err;
+    const auto dir = FreshDir();
+    delve::LoadGameData(config, dir, err);
+    config.syncSaves = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        state.ResumeTiming();
+        engine::Engine engine(engine::Services::Headless(dir, 1, engine::WallTime{}));
+        delve::RegisterScenes(engine.scenes(), config);
+        engine.scenes().LoadScene("main");
+        engine.StepFrames(1);
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_MainSceneToFirstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
