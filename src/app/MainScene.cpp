@@ -26,6 +26,7 @@
 #include "lang/SprMgr.hpp"
 #include "lang/UtilityMgr.hpp"
 #include "save/SaveMgr.hpp"
+#include "ui/DeathNotice.hpp"
 #include "ui/craft/CraftScreen.hpp"
 #include "ui/eqp/EqpPnl.hpp"
 #include "ui/eqp/EqpScreen.hpp"
@@ -137,6 +138,8 @@ void addMenus(engine::Scene& scene, const std::shared_ptr<const engine::SpriteLi
     if (engine::GameObject* title = settings.gameObject().FindChild("Title"))
         BuildStatsBtn(scene, art, *title, stats);
     MenuMgr& menu = *menus.menu;
+    if (DeathNotice* notice = field.heroMgr->deathNotice.get())
+        notice->pageLayers = {menus.pages, menus.dialogs};
     managers.items.panels.set(&menu);
     managers.store.panel.set(&menu);
 

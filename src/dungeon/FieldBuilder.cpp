@@ -130,11 +130,15 @@ heroController& BuildHero(engine::Scene& scene, const Art& art, GameObject& worl
 }
 
 // The notice of the hero's fall, over the field band. Built after the screen's fade, so
-// it stays readable while the screen goes black for the restart.
+// it stays readable while the screen goes black for the restart; being over the menus too,
+// it keeps out of sight while a page is open.
 DeathNotice& BuildDeathNotice(engine::Scene& scene, const Art& art, GameObject& canvas) {
     GameObject& safe =
         field::UiObject(scene, "DeathNoticeArea", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     safe.AddComponent<SafeArea>();
+    auto& area = safe.AddComponent<engine::CanvasGroup>();
+    area.blocksRaycasts = false;
+    area.interactable = false;
     const float middle = (layout::kGroundLine + layout::kStatusBottom) / 2.0f;
     GameObject& box =
         field::UiObject(scene, "deathNotice", safe, {0, 0}, {1, 0}, {0, middle}, {-24, 92});
@@ -152,6 +156,7 @@ DeathNotice& BuildDeathNotice(engine::Scene& scene, const Art& art, GameObject& 
     text.raycastTarget = false;
     auto& notice = box.AddComponent<DeathNotice>();
     notice.cg = &group;
+    notice.areaCg = &area;
     notice.noticeText = &text;
     box.SetActive(false);
     return notice;

@@ -39,6 +39,20 @@ std::string DeathNoticeText(const DeathFacts& facts) {
     return text;
 }
 
+bool DeathNotice::isYielding() const {
+    for (const engine::Ref<engine::GameObject>& layer : pageLayers) {
+        const engine::GameObject* obj = layer.get();
+        if (obj == nullptr) continue;
+        for (const engine::GameObject* child : obj->children())
+            if (child->activeSelf()) return true;
+    }
+    return false;
+}
+
+void DeathNotice::LateUpdate() {
+    if (engine::CanvasGroup* area = areaCg.get()) area->alpha = isYielding() ? 0.0f : 1.0f;
+}
+
 void DeathNotice::Show(const std::string& text) {
     namespace tw = engine::tween;
     seq_.Kill();
@@ -47,6 +61,7 @@ void DeathNotice::Show(const std::string& text) {
     if (group == nullptr) return;
     group->alpha = 1.0f;
     gameObject().SetActive(true);
+    LateUpdate();
     seq_ = tw::MakeSequence(*this)
                .AppendInterval(showSeconds)
                .Append(tw::DOFade(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
@@ -8,6 +9,7 @@
 
 namespace engine {
 class CanvasGroup;
+class GameObject;
 class Text;
 }  // namespace engine
 
@@ -40,6 +42,11 @@ class DeathNotice : public engine::Component {
   public:
     engine::Ref<engine::CanvasGroup> cg;
     engine::Ref<engine::Text> noticeText;
+    // A group above the box that hides it while a page is open: the notice belongs to the
+    // field and must not cover what the player opened.
+    engine::Ref<engine::CanvasGroup> areaCg;
+    // The layers of the menu pages and dialogs; an open child of any hides the notice.
+    std::vector<engine::Ref<engine::GameObject>> pageLayers;
     // Seconds it stays before it fades.
     float showSeconds = 5.0f;
 
@@ -47,6 +54,10 @@ class DeathNotice : public engine::Component {
     void Show(const std::string& text);
     // Whether it is on screen.
     [[nodiscard]] bool isShowing() const { return seq_.isActive(); }
+    // Whether it is left unseen because a page is open.
+    [[nodiscard]] bool isYielding() const;
+
+    void LateUpdate() override;
 
   private:
     engine::tween::Sequence seq_;

@@ -35,6 +35,8 @@ void MsgPnlCtrl::setPnl(const std::string& str, float lifeTime, float delay) {
     if (delay > 0.0f) fadeInOutSeq.AppendInterval(delay);
     fadeInOutSeq.Append(tw::DOScale(box->transform(), 1.0f, kPop).SetEase(tw::Ease::OutBack))
         .AppendInterval(lifeTime)
+        // A box on its way out has been read: the next tap is for what lies beneath.
+        .AppendCallback([cg] { cg->blocksRaycasts = false; })
         .Append(tw::DOLocalMove(box->transform(), engine::Vec3(to.x, to.y, 0.0f), kLeave))
         .Join(tw::DOFade(
             *cg, [cg] { return cg->alpha; }, [cg](float a) { cg->alpha = a; }, 0.0f, kFade))

@@ -17,7 +17,8 @@ namespace delve {
 class RunJournal;
 
 // The message box: pops in with a message, stays, then slides and fades away; tapping it
-// dismisses it. Runs on real time, whatever the game speed.
+// dismisses it until it starts to leave, after which taps go to what lies beneath. Runs on
+// real time, whatever the game speed.
 class MsgPnlCtrl : public engine::Component {
   public:
     // Opacity and touch blocking of the whole panel.

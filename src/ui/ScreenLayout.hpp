@@ -15,6 +15,8 @@ inline constexpr float kLogBottom = kShortcutTop + 2.0f;
 inline constexpr float kLogTop = 212.0f;
 inline constexpr float kGroundLine = 222.0f;
 inline constexpr float kHeaderHeight = 44.0f;
+// The coins and crystals at the header's left, icons and counters.
+inline constexpr float kHeaderCurrencyWidth = 100.0f;
 inline constexpr float kStatusHeight = 50.0f;
 inline constexpr float kStatusBottom = kScreenHeight - kHeaderHeight - kStatusHeight;
 // The main pages of the footer menu open over the field and the log.

@@ -72,8 +72,7 @@ class MainScreenLayout : public ShopWorld, public ::testing::WithParamInterface<
             if (!entry.interactable) continue;
             engine::GameObject* obj = ui.Find(path);
             if (obj == nullptr || obj->GetComponent<engine::Selectable>() == nullptr) continue;
-            // The shop's button lies over the crystal counter and is as small as it.
-            if (!ui.CheckTap(path).ok() || obj->name == "iapOpenBtn") continue;
+            if (!ui.CheckTap(path).ok()) continue;
             const engine::Rect whole = obj->GetComponent<engine::RectTransform>()->canvasRect();
             engine::Rect shown = whole;
             for (engine::GameObject* p = obj->parent(); p != nullptr; p = p->parent()) {

@@ -16,6 +16,7 @@
 #include "engine/ui/UiFactory.hpp"
 #include "lang/UtilityMgr.hpp"
 #include "ui/BtnAnim.hpp"
+#include "ui/ScreenLayout.hpp"
 
 namespace delve {
 namespace {
@@ -101,13 +102,16 @@ void BuildPanel(engine::Scene& scene, const kit::Art& art, IAPMgr& iap) {
     iap.iapPnl = &pnl;
 }
 
-// A faint button over the crystal icon and counter of the header, so the counter reads as
-// something to tap.
+// A faint button over the header's coins and crystals, so the counters read as something to
+// tap; it takes the header's whole height, which is a finger's.
 void BuildOpenButton(engine::Scene& scene, const kit::Art& art, IAPMgr& iap,
                      const engine::Ref<engine::Text>& stone) {
     engine::Text* counter = stone.get();
-    if (counter == nullptr) return;
-    GameObject& obj = kit::Fill(scene, "iapOpenBtn", counter->gameObject(), {-22, 0, -2, -2});
+    GameObject* header = counter != nullptr ? counter->gameObject().parent() : nullptr;
+    if (header == nullptr) return;
+    GameObject& obj =
+        kit::Node(scene, "iapOpenBtn", *header, {0, 0}, {0, 1},
+                  {layout::kHeaderCurrencyWidth / 2.0f, 0}, {layout::kHeaderCurrencyWidth, 0});
     kit::Skin(obj, art, "button", engine::Color{1, 1, 1, 0.14f});
     obj.AddComponent<engine::Button>().onClick.AddListener([&iap] { iap.showIAPPnl(); });
     obj.AddComponent<BtnAnim>().duration = 0.1f;
