@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Unknown, malformed or unclosed tags are just text.
         ParseCase{"<b>bold</b>", {"'<b>bold</b>'"}},
         ParseCase{"<#ggg>x <size=abc>y", {"'<#ggg>x <size=abc>y'"}},
+        // A sprite cell past int's range is no sprite (found by fuzzing).
+        ParseCase{"<sprite=122222222220>", {"'<sprite=122222222220>'"}},
         ParseCase{"1 < 2 <#f00>red", {"'1 < 2 '", "'red' c255,0,0"}},
         ParseCase{"</color>stray", {"'stray'"}}));
 
