@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -100,7 +101,8 @@ bool ReadTag(std::string_view body, Token& t) {
     }
     if (name == "sprite") {
         const auto n = ParseNumber(value);
-        if (!n || *n < 0.0f || *n != static_cast<float>(static_cast<int>(*n))) return false;
+        // Only a whole number an int can hold names a sprite; casting a larger one is undefined.
+        if (!n || *n < 0.0f || *n >= 2147483648.0f || *n != std::floor(*n)) return false;
         t.kind = Token::Kind::sprite;
         t.sprite = static_cast<int>(*n);
         return true;
