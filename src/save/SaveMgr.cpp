@@ -153,14 +153,10 @@ GameLoad SaveMgr::loadGame(StoredGame defaults) {
     }
     Read& best = live.present > 0 || !fallback ? live : *fallback;
     if (best.present == 0) return load;
-    for (const std::string& key : best.absent) {
+    for (const std::string& key : best.absent)
         log.Warning("[SaveMgr] " + key + " has no readable copy in any save; using its default");
-        load.missing.push_back(key);
-    }
-    for (const auto& [key, problem] : best.damaged) {
+    for (const auto& [key, problem] : best.damaged)
         log.Warning("[SaveMgr] " + key + " has no readable copy in any save; using its default");
-        load.missing.push_back(key);
-    }
     load.source = GameSource::partial;
     load.game = std::move(best.game);
     return load;

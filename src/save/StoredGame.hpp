@@ -34,7 +34,6 @@ struct GameLoad {
     StoredGame game;                    // what was read, defaults where nothing was
     std::optional<SaveBackup> backup;   // the backup the game came from
     std::vector<DamagedSave> setAside;  // damaged files of the live save, moved aside
-    std::vector<std::string> missing;   // keys of the loaded save that had no file
 };
 
 }  // namespace delve
