@@ -73,10 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Unknown, malformed or unclosed tags are just text.
         ParseCase{"<b>bold</b>", {"'<b>bold</b>'"}},
         ParseCase{"<#ggg>x <size=abc>y", {"'<#ggg>x <size=abc>y'"}},
-        // A sprite cell past int's range is no sprite (found by fuzzing).
-        ParseCase{"<sprite=122222222220>", {"'<sprite=122222222220>'"}},
+        ParseCase{"<sprite=1.5>a<sprite=7777777777777777710>",
+                  {"'<sprite=1.5>a<sprite=7777777777777777710>'"}},
         ParseCase{"1 < 2 <#f00>red", {"'1 < 2 '", "'red' c255,0,0"}},
-        ParseCase{"</color>stray", {"'stray'"}}));
+        ParseCase{"</color>stray", {"'stray'"}},
+        // A sprite number no int holds is no tag.
+        ParseCase{"<sprite=003764205206896638>", {"'<sprite=003764205206896638>'"}}));
 
 TEST(RichText, CountsWhatAReaderSees) {
     EXPECT_EQ(engine::VisibleLength("<#f00>ab</color>"), 2);

@@ -101,8 +101,9 @@ bool ReadTag(std::string_view body, Token& t) {
     }
     if (name == "sprite") {
         const auto n = ParseNumber(value);
-        // Past int's range the cast itself would be undefined, so such a cell is no sprite.
-        if (!n || *n < 0.0f || *n >= 2147483648.0f || *n != std::floor(*n)) return false;
+        // 2^31 is the first float past the largest int; casting it or more is undefined.
+        constexpr float kBeyondInt = 2147483648.0f;
+        if (!n || !(*n >= 0.0f && *n < kBeyondInt) || *n != std::floor(*n)) return false;
         t.kind = Token::Kind::sprite;
         t.sprite = static_cast<int>(*n);
         return true;
