@@ -30,6 +30,13 @@ void DungeonScene::Start() {
     load();
 }
 
+void DungeonScene::StartQuiet() {
+    Start();
+    GameMgr::Inst()->isHardMode = false;
+    standStill();
+    takeOffRings();
+}
+
 void DungeonScene::StartShipped() {
     load();
 }

@@ -24,6 +24,9 @@ class DungeonScene : public MainSceneFixture {
   protected:
     // Builds the main scene over the rule data set and lets it load as a new game.
     void Start();
+    // Start() in normal mode, on a field where nothing happens and with every ability off,
+    // so that a test sees only what it sets up itself.
+    void StartQuiet();
     // The same over the shipped content.
     void StartShipped();
 

@@ -15,12 +15,7 @@ namespace {
 
 class Combat : public DungeonScene {
   protected:
-    void SetUp() override {
-        Start();
-        GameMgr::Inst()->isHardMode = false;
-        standStill();
-        takeOffRings();
-    }
+    void SetUp() override { StartQuiet(); }
 
     // What `act` added to the floating numbers, sorted.
     template <class Act>

@@ -17,12 +17,7 @@ namespace {
 
 class Drops : public DungeonScene {
   protected:
-    void SetUp() override {
-        Start();
-        GameMgr::Inst()->isHardMode = false;
-        standStill();
-        takeOffRings();
-    }
+    void SetUp() override { StartQuiet(); }
 
     // The items of the chests that `kills` defeats of an enemy with drop value `drop` leave.
     std::vector<int> chestsFrom(int kills, float drop, int dropItem = 7) {

@@ -14,12 +14,7 @@ namespace {
 
 class Hero : public DungeonScene {
   protected:
-    void SetUp() override {
-        Start();
-        GameMgr::Inst()->isHardMode = false;
-        standStill();
-        takeOffRings();
-    }
+    void SetUp() override { StartQuiet(); }
 
     static DataCommon savedCommon() {
         return SaveMgr::Inst()->loadData("DATA_COMMON", DataCommon{});

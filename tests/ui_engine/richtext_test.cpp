@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Unknown, malformed or unclosed tags are just text.
         ParseCase{"<b>bold</b>", {"'<b>bold</b>'"}},
         ParseCase{"<#ggg>x <size=abc>y", {"'<#ggg>x <size=abc>y'"}},
+        ParseCase{"<sprite=1.5>a<sprite=7777777777777777710>",
+                  {"'<sprite=1.5>a<sprite=7777777777777777710>'"}},
         ParseCase{"1 < 2 <#f00>red", {"'1 < 2 '", "'red' c255,0,0"}},
         ParseCase{"</color>stray", {"'stray'"}},
         // A sprite number no int holds is no tag.
