@@ -19,11 +19,6 @@ namespace {
 using engine::GameObject;
 using engine::TextAnchor;
 
-// The box of a dialog keeps this far from the screen's sides, its controls this far
-// inside it.
-constexpr float kDialogMargin = 6.0f;
-constexpr float kDialogPad = 6.0f;
-
 // A band across the whole width between two heights of the canvas.
 GameObject& Band(engine::Scene& scene, const std::string& name, GameObject& parent, float bottom,
                  float top) {

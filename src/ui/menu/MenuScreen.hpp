@@ -36,6 +36,11 @@ struct MenuScreen {
 // the banner strip and the menu manager.
 MenuScreen BuildMenuScreen(engine::Scene& scene, const kit::Art& art, engine::GameObject& layer);
 
+// The box of a dialog keeps this far from the screen's sides, its controls this far
+// inside it.
+inline constexpr float kDialogMargin = 6.0f;
+inline constexpr float kDialogPad = 6.0f;
+
 // Height of a page's title row.
 inline constexpr float kTitleHeight = 26.0f;
 

@@ -16,7 +16,7 @@ using engine::TextAnchor;
 
 constexpr float kActionHeight = 150.0f;
 // Inset of a dialog's controls from the screen's sides: the box's margin and its padding.
-constexpr float kDialogInset = 12.0f;
+constexpr float kDialogInset = kDialogMargin + kDialogPad;
 // The row of the entry's icon and name at the top of the action panel.
 constexpr float kHeadingHeight = 42.0f;
 
