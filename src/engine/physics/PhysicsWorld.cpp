@@ -87,11 +87,14 @@ double PhysicsWorld::box2dStepSeconds() const {
 
 void PhysicsWorld::SyncTransforms() {
     b2World& world = impl_->world;
+    // Nothing moves a transform while the bodies are synced: parents shared by many bodies
+    // are checked once.
+    const std::uint64_t round = scene_.nextSequence();
     for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
         if (!body->IsEnabled()) continue;
         BodyLink& link = *linkOf(*body);
         // A transform whose version is unchanged has neither moved nor been scaled.
-        const std::uint64_t version = link.transform->version();
+        const std::uint64_t version = link.transform->version(round);
         const bool posed = version != link.syncedVersion;
         const int layer = link.transform->gameObject().layer;
         if (!posed && layer == link.syncedLayer) continue;
