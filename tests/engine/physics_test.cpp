@@ -360,6 +360,18 @@ INSTANTIATE_TEST_SUITE_P(
                 [](GameObject& o) { o.GetComponent<engine::Rigidbody2D>()->setSimulated(true); }}),
     [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(PhysicsTest, TriggersReportInTheWorldsOrderHoweverOftenBodiesWentOffAndOn) {
+    GameObject& target = box("target", {0.0f, 0.0f});
+    box("a", {0.0f, 0.0f}, {1.0f, 1.0f}, true);
+    GameObject& b = box("b", {0.0f, 0.0f}, {1.0f, 1.0f}, true);
+    box("c", {0.0f, 0.0f}, {1.0f, 1.0f}, true);
+    b.SetActive(false);
+    b.SetActive(true);
+    step();
+    // Newest body first, as Box2D lists them; b keeps its place.
+    EXPECT_EQ(rec(target).triggers, (Names{"c", "b", "a"}));
+}
+
 TEST_F(PhysicsTest, ReactivatedBodyStartsAtRest) {
     GameObject& crate = box("crate", {0.0f, 0.0f}, {1.0f, 1.0f}, false, RigidbodyType2D::Dynamic);
     auto& rb = *crate.GetComponent<engine::Rigidbody2D>();
