@@ -21,10 +21,10 @@ TEST(ArtIndex, ShippedIndexMatchesThePictures) {
     EXPECT_TRUE(*indexed == scanned)
         << "data/art/index.txt is out of date: run python3 tools/content/art_index.py";
     // Spelled alike too, not only equal as paths: log lines name the same files.
-    EXPECT_EQ(indexed->Find("icons", "potion_1")->path.native(),
-              scanned.Find("icons", "potion_1")->path.native());
-    EXPECT_EQ(indexed->FindClip("hero_walk")->frames.at(1).path.native(),
-              scanned.FindClip("hero_walk")->frames.at(1).path.native());
+    EXPECT_EQ(indexed->Find("icons", "potion_1")->path.get().native(),
+              scanned.Find("icons", "potion_1")->path.get().native());
+    EXPECT_EQ(indexed->FindClip("hero_walk")->frames.at(1).path.get().native(),
+              scanned.FindClip("hero_walk")->frames.at(1).path.get().native());
 }
 
 }  // namespace

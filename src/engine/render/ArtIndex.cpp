@@ -36,7 +36,7 @@ bool ReadSprite(const std::vector<std::string_view>& f, const std::string& root,
     path += std::filesystem::path::preferred_separator;
     path += s.name;
     path += ".png";
-    s.path = std::move(path);
+    s.path = std::filesystem::path(std::move(path));
     if (const auto it = slices.find(s.name); it != slices.end()) s.border = it->second;
     lib.Add(std::string(f[1]), std::move(s));
     return true;
@@ -65,7 +65,7 @@ bool ReadClip(const std::vector<std::string_view>& f, const std::string& root, S
         Sprite frame;
         if (!Size(f[i], frame.width) || !Size(f[i + 1], frame.height)) return false;
         frame.name = clip.name + "/" + k;
-        frame.path = dir + k + ".png";
+        frame.path = std::filesystem::path(dir + k + ".png");
         clip.frames.push_back(std::move(frame));
     }
     lib.AddClip(std::move(clip));
