@@ -131,19 +131,15 @@ void Collider2D::dropFixture() {
     fixture_ = nullptr;
 }
 
-void Collider2D::followObject(bool posed) {
+void Collider2D::followObject(bool posed, Vec2 scale) {
     if (fixture_ == nullptr) return;
     if (const int layer = LayerMatrix::index(gameObject().layer); layer != layer_) {
         layer_ = layer;
         fixture_->Refilter();
     }
-    if (!posed) return;
-    const Vec3 scale = transform().lossyScale();
-    const Vec2 flat{scale.x, scale.y};
-    if (!(flat == scale_)) {
-        scale_ = flat;
-        reshape(*fixture_->GetShape(), scale_);
-    }
+    if (!posed || scale == scale_) return;
+    scale_ = scale;
+    reshape(*fixture_->GetShape(), scale_);
 }
 
 void Collider2D::leaveWorld() {
