@@ -108,6 +108,7 @@ void Collider2D::attach() {
     def.friction = 0.4f;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);  // NOLINT
     fixture_ = makeFixture(*body, def, scale_);
+    linkOf(*body)->colliderLayers |= std::uint32_t{1} << layer_;
     if (rb != nullptr) rb->refreshMass();
     wake(*body);
 }
@@ -135,6 +136,7 @@ void Collider2D::followObject(bool posed, Vec2 scale) {
     if (fixture_ == nullptr) return;
     if (const int layer = LayerMatrix::index(gameObject().layer); layer != layer_) {
         layer_ = layer;
+        linkOf(*fixture_->GetBody())->colliderLayers |= std::uint32_t{1} << layer_;
         fixture_->Refilter();
     }
     if (!posed || scale == scale_) return;
