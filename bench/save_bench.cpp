@@ -9,8 +9,11 @@
 #include "app/GameConfig.hpp"
 #include "app/Scenes.hpp"
 #include "core/GameMgr.hpp"
+#include "core/StatsMgr.hpp"
 #include "core/data/Content.hpp"
 #include "engine/Engine.hpp"
+#include "hero/HeroMgr.hpp"
+#include "items/Item.hpp"
 #include "items/ItemMgr.hpp"
 
 namespace {
@@ -47,13 +50,27 @@ class SavingGame {
     std::unique_ptr<engine::Engine> engine_;
 };
 
-// One whole save of the game (four keys as one unit, a backup kept, the end time), timed
-// save by save so the slowest ones show as the 99th percentile.
-void WholeSave(benchmark::State& state, bool sync) {
+// What changes between two saves: a floor descended (the floor, the hero, the statistics),
+// and with `bag` one item of the inventory as well.
+void playBetweenSaves(int save, bool bag) {
+    delve::GameMgr::Inst()->dataCommon.crntFloor = 2 + save % 500;
+    delve::HeroMgr::Inst()->dataHero.heroExp += 7;
+    delve::StatsMgr::Inst()->floorEntered(2 + save % 500);
+    if (!bag) return;
+    auto& items = delve::ItemMgr::Inst()->itemList;
+    items[static_cast<std::size_t>(save) % items.size()]->Price += 1;
+}
+
+// One whole save of the game (five keys as one unit, a backup kept, the end time), timed
+// save by save so the slowest ones show as the 99th percentile; the time between saves is
+// not counted.
+void WholeSave(benchmark::State& state, bool sync, bool bag) {
     const SavingGame game(sync);
     delve::GameMgr& manager = *delve::GameMgr::Inst();
     std::vector<double> millis;
+    int save = 0;
     for (auto _ : state) {
+        playBetweenSaves(++save, bag);
         const auto start = std::chrono::steady_clock::now();
         manager.saveData();
         const std::chrono::duration<double, std::milli> took =
@@ -62,21 +79,33 @@ void WholeSave(benchmark::State& state, bool sync) {
         state.SetIterationTime(took.count() / 1000.0);
     }
     std::sort(millis.begin(), millis.end());
+    state.counters["p50_ms"] = millis[millis.size() / 2];
     state.counters["p99_ms"] = millis[millis.size() * 99 / 100];
     state.counters["max_ms"] = millis.back();
 }
 
+// Headless: nothing is flushed.
 void BM_WholeSave200Items(benchmark::State& state) {
-    WholeSave(state, false);
+    WholeSave(state, false, state.range(0) != 0);
 }
-BENCHMARK(BM_WholeSave200Items)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(500);
-
-void BM_WholeSave200ItemsFlushed(benchmark::State& state) {
-    WholeSave(state, true);
-}
-BENCHMARK(BM_WholeSave200ItemsFlushed)
+BENCHMARK(BM_WholeSave200Items)
+    ->ArgName("bag")
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(100);
+    ->Iterations(500);
+
+// The window: every save flushed to the disk.
+void BM_WholeSave200ItemsFlushed(benchmark::State& state) {
+    WholeSave(state, true, state.range(0) != 0);
+}
+BENCHMARK(BM_WholeSave200ItemsFlushed)
+    ->ArgName("bag")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 
 }  // namespace

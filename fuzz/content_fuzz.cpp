@@ -1,14 +1,30 @@
 // The content loader: the data set and the three row tables, and the checker over whatever
-// loads. A fault must come back as a ContentError, never as a crash.
+// loads. A fault must come back as a ContentError, never as a crash; a data set the one-pass
+// reader takes must read the same through the JSON tree.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "core/data/Content.hpp"
 #include "core/data/ContentCheck.hpp"
 #include "core/data/ContentError.hpp"
 #include "core/data/DataSetLoader.hpp"
+#include "core/data/DataSetScan.hpp"
 #include "core/data/RowTableLoader.hpp"
+
+namespace {
+
+void ScanAgreesWithTree(const std::string& text) {
+    const auto quick = delve::ScanDataSet(text);
+    if (!quick) return;
+    const delve::DataSet tree = delve::ParseDataSetTree(text, "dataset.json");
+    if (quick->items() != tree.items() || quick->enemies() != tree.enemies() ||
+        quick->texts() != tree.texts())
+        std::abort();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
@@ -17,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         delve::Content content;
         switch (data[0] % 4) {
             case 0:
+                ScanAgreesWithTree(rest);
                 content.dataSet = delve::ParseDataSet(rest, "dataset.json");
                 break;
             case 1:

@@ -36,6 +36,7 @@ clang-format --dry-run -Werror "${sources[@]}"
 stage "content tools"
 python3 -m unittest discover -q -s tools/art -p 'test_*.py'
 python3 tools/art/generate.py --check
+python3 tools/content/art_index.py --check
 
 # The tests run once, in the sanitizer build: the same tests a plain build would run, with
 # memory and undefined-behaviour checks on top (the code has no assert for NDEBUG to hide).

@@ -79,7 +79,7 @@ void EnemyCtrl::Update() {
 void EnemyCtrl::FindHero() {
     const engine::Vec2 pos = transform().position().xy();
     auto& physics = scene().system<engine::PhysicsWorld>();
-    HeroIsFound = physics.Linecast(pos - rayStart_, pos - rayEnd_, heroLayer).has_value();
+    HeroIsFound = physics.LinecastHits(pos - rayStart_, pos - rayEnd_, heroLayer);
 }
 
 void EnemyCtrl::DoAttack() {

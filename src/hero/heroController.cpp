@@ -55,7 +55,7 @@ void heroController::InitHeroController() {
 void heroController::FindEnemy() {
     const engine::Vec2 pos = transform().position().xy();
     auto& physics = scene().system<engine::PhysicsWorld>();
-    attackFlg = physics.Linecast(pos - rayStart_, pos - rayEnd_, enemyLayer).has_value();
+    attackFlg = physics.LinecastHits(pos - rayStart_, pos - rayEnd_, enemyLayer);
     if (attackFlg) {
         AttackEnemy();
     } else if (!(stopTimer > 0.0f)) {

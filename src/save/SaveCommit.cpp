@@ -7,6 +7,7 @@
 
 #include "engine/platform/FileIO.hpp"
 #include "save/SaveStore.hpp"
+#include "save/StagedFiles.hpp"
 
 namespace delve {
 namespace {
@@ -24,6 +25,8 @@ const char* verbOf(WriteStep step) {
             return "sync";
         case WriteStep::rename:
             return "rename";
+        case WriteStep::link:
+            return "link";
         case WriteStep::folderSync:
             break;
     }
@@ -62,8 +65,8 @@ SaveStatus SaveStore::syncStep(const std::filesystem::path& folder, bool& crashe
     return {};
 }
 
-SaveStatus SaveStore::carryOver(const SaveBatch& batch,
-                                const std::filesystem::path& staging) const {
+SaveStatus SaveStore::carryOver(const SaveBatch& batch, const std::filesystem::path& staging,
+                                StagedFiles& files) const {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder_, ec)) return {};
     for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end;
@@ -80,13 +83,13 @@ SaveStatus SaveStore::carryOver(const SaveBatch& batch,
         const std::filesystem::path to = staging / name;
         // A second name for the same bytes costs nothing; files are only ever replaced, never
         // changed in place, so the live save and its backups may share them.
-        if (::link(from.c_str(), to.c_str()) == 0) continue;
+        SaveStatus linked = files.link(from, to, !liveFlushed_);
+        if (linked.ok()) continue;
+        if (files.crashed()) return linked;
         engine::FileRead read = engine::ReadWholeFile(from, maxFileBytes);
-        std::string error;
         if (read.status != engine::ReadStatus::ok)
             return SaveError{SaveErrorKind::ioError, "could not carry over " + read.error};
-        if (!engine::WriteNewFile(to, read.bytes, &error, WritePolicy{policy_.sync, {}}))
-            return SaveError{SaveErrorKind::ioError, error};
+        if (SaveStatus copied = files.write(to, read.bytes); !copied.ok()) return copied;
     }
     if (ec) return osError("list", folder_, ec.value());
     return {};
@@ -110,20 +113,19 @@ SaveStatus SaveStore::commit(const SaveBatch& batch, engine::WallTime now) {
     std::filesystem::create_directories(dataDir_, ec);
     if (ec || !std::filesystem::create_directory(staging, ec))
         return abandon(osError("create", staging, ec ? ec.value() : EEXIST));
-    const WritePolicy gated{policy_.sync, [&](WriteStep step) {
-                                const WriteFaultAction action = ask(step);
-                                if (action == WriteFaultAction::crash) crashed = true;
-                                return action;
-                            }};
-    for (const SaveBatch::Entry& entry : batch.entries()) {
-        std::string error;
-        if (!engine::WriteNewFile(fileIn(staging, entry.key), entry.text, &error, gated))
-            return abandon({SaveErrorKind::ioError, error});
-    }
-    if (SaveStatus carried = carryOver(batch, staging); !carried.ok())
+    StagedFiles files(WritePolicy{policy_.sync, [&](WriteStep step) {
+                                      const WriteFaultAction action = ask(step);
+                                      if (action == WriteFaultAction::crash) crashed = true;
+                                      return action;
+                                  }});
+    // Every file is written afresh, even one whose bytes did not change: a second name for
+    // it would share its bytes with the backups, and damage to it would then reach them all.
+    for (const SaveBatch::Entry& entry : batch.entries())
+        if (SaveStatus written = files.write(fileIn(staging, entry.key), entry.text); !written.ok())
+            return abandon(written.error());
+    if (SaveStatus carried = carryOver(batch, staging, files); !carried.ok())
         return abandon(carried.error());
-    if (SaveStatus synced = syncStep(staging, crashed); !synced.ok())
-        return abandon(synced.error());
+    if (SaveStatus flushed = files.finish(staging); !flushed.ok()) return abandon(flushed.error());
     // The commit: from this rename on, the new save is the one the next start loads.
     if (SaveStatus committed = renameStep(staging, dataDir_ / committedName, crashed);
         !committed.ok())
@@ -133,6 +135,7 @@ SaveStatus SaveStore::commit(const SaveBatch& batch, engine::WallTime now) {
                    placed.error().message);
         return placed;
     }
+    liveFlushed_ = policy_.sync;
     pruneBackups(now);
     return {};
 }
@@ -166,6 +169,8 @@ SaveStatus SaveStore::recover(engine::WallTime now) {
     bool crashed = false;
     std::error_code ec;
     const bool interrupted = std::filesystem::exists(dataDir_ / committedName, ec);
+    // A save finished here was not flushed by this store as far as it knows.
+    if (interrupted) liveFlushed_ = false;
     SaveStatus forward = rollForward(now, crashed);
     if (interrupted && forward.ok())
         log_.Info("[SaveStore] Finished a save that was interrupted after it was complete");
@@ -181,11 +186,13 @@ SaveStatus SaveStore::recover(engine::WallTime now) {
 }
 
 void SaveStore::pruneBackups(engine::WallTime now) {
-    for (const SaveBackup& old : backupsToDrop(backups(), now, keepLatest, keepDays)) {
-        std::error_code ec;
-        std::filesystem::remove_all(old.folder, ec);
-        if (ec) log_.Info("[SaveStore] Could not delete the old backup " + old.folder.string());
-    }
+    for (const std::filesystem::path& failed : sweeper_->takeFailures())
+        log_.Info("[SaveStore] Could not delete the old backup " + failed.string());
+    std::vector<std::filesystem::path> drop;
+    for (const SaveBackup& old :
+         backupsToDrop(listBackups(dataDir_ / backupsName), now, keepLatest, keepDays))
+        drop.push_back(old.folder);
+    sweeper_->sweep(drop);
 }
 
 }  // namespace delve

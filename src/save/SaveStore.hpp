@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "engine/platform/Clock.hpp"
 #include "engine/platform/Log.hpp"
+#include "save/BackupSweeper.hpp"
 #include "save/RecordJson.hpp"
 #include "save/SafeFile.hpp"
 #include "save/SaveBackups.hpp"
@@ -16,6 +18,8 @@
 #include "save/SaveResult.hpp"
 
 namespace delve {
+
+class StagedFiles;
 
 // A stored file that could not be read, moved aside so that the next save does not bury it.
 struct DamagedSave {
@@ -47,7 +51,8 @@ struct StoredValue {
 // files are written into a fresh folder beside the live one, which is then renamed into place,
 // so whatever the moment of a crash the next start finds the previous save or the new one,
 // whole. Each save that is replaced is kept as a backup (the last few, and one a day for a
-// week). A file that exists but cannot be read is moved to KEY.kvs.bad (then KEY.kvs.2.bad,
+// week); the ones no longer kept are deleted off the save's path. A file that exists but cannot be
+// read is moved to KEY.kvs.bad (then KEY.kvs.2.bad,
 // ...) and logged.
 class SaveStore {
   public:
@@ -104,7 +109,7 @@ class SaveStore {
     // Finishes or discards a whole save that a crash interrupted. Runs before any read; safe
     // to call at any time.
     SaveStatus recover(engine::WallTime now);
-    // The earlier saves, newest first.
+    // The earlier saves, newest first, once the deletion of the ones no longer kept is over.
     [[nodiscard]] std::vector<SaveBackup> backups() const;
 
     // Deletes the file of `key`; a missing file is not an error.
@@ -129,7 +134,8 @@ class SaveStore {
     // Renames the committed save into place, the live one into the backups.
     SaveStatus rollForward(engine::WallTime now, bool& crashed);
     // Links (or copies) the files of the live save that `batch` does not write into `staging`.
-    SaveStatus carryOver(const SaveBatch& batch, const std::filesystem::path& staging) const;
+    SaveStatus carryOver(const SaveBatch& batch, const std::filesystem::path& staging,
+                         StagedFiles& files) const;
     // Renames `from` to `to` as one step of a whole save.
     SaveStatus renameStep(const std::filesystem::path& from, const std::filesystem::path& to,
                           bool& crashed) const;
@@ -138,7 +144,7 @@ class SaveStore {
     // The error that stops `step` on `path` when the fault says so; `crashed` set for a crash.
     std::optional<SaveError> refused(WriteStep step, const std::filesystem::path& path,
                                      bool& crashed) const;
-    // Deletes the backups that the keeping rule no longer wants.
+    // Hands the backups that the keeping rule no longer wants to the sweeper.
     void pruneBackups(engine::WallTime now);
     // The fault's verdict on a step.
     WriteFaultAction ask(WriteStep step) const;
@@ -147,6 +153,10 @@ class SaveStore {
     std::filesystem::path folder_;
     engine::Log& log_;
     WritePolicy policy_;
+    // Whether every file of the live save is known to be on the disk, so that a second name
+    // for a file carried over needs no flush; only a flushed commit of this store makes it so.
+    bool liveFlushed_ = false;
+    std::unique_ptr<BackupSweeper> sweeper_ = std::make_unique<BackupSweeper>();
 };
 
 template <class T>

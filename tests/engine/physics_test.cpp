@@ -251,6 +251,53 @@ TEST_F(PhysicsTest, LinecastFindsAnObjectWhereCodePutItInTheSameFrame) {
     EXPECT_FALSE(world().Linecast({9.0f, 0.0f}, {11.0f, 0.0f}));
 }
 
+TEST_F(PhysicsTest, LinecastHitsAnswersAsLinecastWouldWithoutLookingForTheNearest) {
+    box("holder", {0.0f, 0.0f}, {1.0f, 1.0f}).layer = 3;
+    box("wall", {3.0f, 0.0f}, {0.5f, 2.0f}).layer = 4;
+    box("ghost", {6.0f, 0.0f}, {0.5f, 2.0f}, true).layer = 5;
+    GameObject& pooled = box("pooled", {9.0f, 0.0f}, {0.5f, 2.0f});
+    pooled.layer = 6;
+    pooled.SetActive(false);
+    GameObject& mover = box("mover", {20.0f, 0.0f}, {0.5f, 0.5f});
+    mover.layer = 7;
+    step();
+    // Moved by code after the step: both casts must find it where it now stands.
+    mover.transform().localPosition = Vec3(12.0f, 0.0f);
+
+    struct Case {
+        const char* name;
+        Vec2 from;
+        Vec2 to;
+        int mask;
+    };
+    const int all = engine::kAllLayers;
+    for (const bool triggers : {true, false}) {
+        for (const bool startInside : {true, false}) {
+            world().queriesHitTriggers = triggers;
+            world().queriesStartInColliders = startInside;
+            for (const Case& c : {
+                     Case{"through the wall", {1.5f, 0.0f}, {5.0f, 0.0f}, all},
+                     Case{"short of the wall", {1.5f, 0.0f}, {2.5f, 0.0f}, all},
+                     Case{"wall masked out", {1.5f, 0.0f}, {5.0f, 0.0f}, engine::LayerBit(3)},
+                     Case{"from inside the holder", {0.1f, 0.0f}, {0.2f, 0.0f}, all},
+                     Case{"a point inside", {0.1f, 0.0f}, {0.1f, 0.0f}, engine::LayerBit(3)},
+                     Case{"a point outside", {1.5f, 0.0f}, {1.5f, 0.0f}, all},
+                     Case{"only the trigger", {4.0f, 0.0f}, {7.0f, 0.0f}, engine::LayerBit(5)},
+                     Case{"only the pooled body", {8.0f, 0.0f}, {10.0f, 0.0f}, all},
+                     Case{"where code moved it", {11.0f, 0.0f}, {13.0f, 0.0f}, all},
+                     Case{"where it stood", {19.0f, 0.0f}, {21.0f, 0.0f}, all},
+                 }) {
+                SCOPED_TRACE(std::string(c.name) + (triggers ? ", triggers" : "") +
+                             (startInside ? ", start inside" : ""));
+                EXPECT_EQ(world().LinecastHits(c.from, c.to, c.mask),
+                          world().Linecast(c.from, c.to, c.mask).has_value());
+            }
+        }
+    }
+    EXPECT_TRUE(world().LinecastHits({11.0f, 0.0f}, {13.0f, 0.0f}));
+    EXPECT_FALSE(world().LinecastHits({8.0f, 0.0f}, {10.0f, 0.0f}));
+}
+
 TEST_F(PhysicsTest, ShapeFollowsTheObjectsRotationAndScale) {
     // A flat plank at the origin; the line at height 0.8 misses it until it turns upright
     // or grows tall.
@@ -312,6 +359,18 @@ INSTANTIATE_TEST_SUITE_P(
                 [](GameObject& o) { o.GetComponent<engine::Rigidbody2D>()->setSimulated(false); },
                 [](GameObject& o) { o.GetComponent<engine::Rigidbody2D>()->setSimulated(true); }}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(PhysicsTest, TriggersReportInTheWorldsOrderHoweverOftenBodiesWentOffAndOn) {
+    GameObject& target = box("target", {0.0f, 0.0f});
+    box("a", {0.0f, 0.0f}, {1.0f, 1.0f}, true);
+    GameObject& b = box("b", {0.0f, 0.0f}, {1.0f, 1.0f}, true);
+    box("c", {0.0f, 0.0f}, {1.0f, 1.0f}, true);
+    b.SetActive(false);
+    b.SetActive(true);
+    step();
+    // Newest body first, as Box2D lists them; b keeps its place.
+    EXPECT_EQ(rec(target).triggers, (Names{"c", "b", "a"}));
+}
 
 TEST_F(PhysicsTest, ReactivatedBodyStartsAtRest) {
     GameObject& crate = box("crate", {0.0f, 0.0f}, {1.0f, 1.0f}, false, RigidbodyType2D::Dynamic);

@@ -210,4 +210,29 @@ TEST_F(SceneTest, CachedActivityAndPosesFollowEveryChange) {
     EXPECT_FALSE(grandchild.activeInHierarchy());
 }
 
+TEST_F(SceneTest, PoseChecksInOneRoundTrustASharedParentOnlyInThatRound) {
+    GameObject& root = scene().CreateObject("root");
+    GameObject& a = scene().CreateObject("a", &root);
+    GameObject& b = scene().CreateObject("b", &root);
+    b.transform().localPosition = {0, 1, 0};
+    const auto first = scene().nextSequence();
+    const auto va = a.transform().version(first);
+    const auto vb = b.transform().version(first);
+    EXPECT_EQ(a.transform().version(first), va);
+
+    // A later round walks up again: the parent moved since the last one vouched for it.
+    root.transform().localPosition = {2, 0, 0};
+    const auto second = scene().nextSequence();
+    EXPECT_NE(a.transform().version(second), va);
+    const auto vb2 = b.transform().version(second);
+    EXPECT_NE(vb2, vb);
+    EXPECT_FLOAT_EQ(b.transform().position().x, 2);
+    // A parent already vouched for in a round does not hide a child's own change.
+    b.transform().localPosition = {0, 3, 0};
+    const auto third = scene().nextSequence();
+    (void)a.transform().version(third);
+    EXPECT_NE(b.transform().version(third), vb2);
+    EXPECT_FLOAT_EQ(b.transform().position().y, 3);
+}
+
 }  // namespace

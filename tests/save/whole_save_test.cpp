@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -21,13 +22,16 @@ using std::chrono::hours;
 
 const engine::WallTime kStart{std::chrono::seconds(1'750'000'000)};
 
-// The four keys of one save, each carrying the save's mark so a mix of two saves shows.
+// The keys of one save: four carry the save's mark so a mix of two saves shows, and one
+// keeps its value from save to save.
 struct Game {
+    static constexpr int kept = 7;
     int mark = 0;
 
     SaveBatch batch() const {
         SaveBatch b;
         b.put("DATA_STONE", mark);
+        b.put("GAME_CLEAR", kept);
         ItemFields item;
         item.Id = 57;
         item.Num = mark;
@@ -48,6 +52,7 @@ int loadedMark(const SaveStore& store) {
     auto items = store.read(folder, "ITEM_LIST", std::vector<ItemFields>{});
     auto hero = store.read(folder, "DATA_HERO", DataHero{});
     auto common = store.read(folder, "DATA_COMMON", DataCommon{});
+    auto kept = store.read(folder, "GAME_CLEAR", 0);
     using State = StoredValue<int>::State;
     const bool none = stone.state == State::absent &&
                       items.state == StoredValue<std::vector<ItemFields>>::State::absent &&
@@ -55,6 +60,7 @@ int loadedMark(const SaveStore& store) {
                       common.state == StoredValue<DataCommon>::State::absent;
     if (none) return 0;
     if (stone.state != State::present || items.value.size() != 3) return -1;
+    if (kept.state != State::present || kept.value != Game::kept) return -1;
     const int mark = stone.value;
     for (const ItemFields& item : items.value)
         if (item.Num != mark) return -1;
@@ -77,21 +83,28 @@ struct StepFault {
     }
 };
 
+// A data folder holding save 1 and a review flag beside it, written without flushing, as a
+// headless run leaves it.
+void writeFirstSave(const std::filesystem::path& dir, RecordingLog& log) {
+    SaveStore first(dir, log, WritePolicy{false, {}});
+    ASSERT_TRUE(first.commit(Game{1}.batch(), kStart).ok());
+    ASSERT_TRUE(first.saveData("REVIEW_DONE", 1).ok());
+}
+
 TEST(WholeSave, EveryCrashOrFullDiskLeavesTheOldSaveOrTheNewOneWhole) {
-    // Count the steps of a save that replaces another.
+    // Count the steps of a save that replaces another, by a store that did not flush it.
     StepFault counter;
     {
         TempDir dir;
         RecordingLog log;
+        writeFirstSave(dir.path(), log);
         SaveStore store(dir.path(), log, WritePolicy{true, counter.fault()});
-        ASSERT_TRUE(store.commit(Game{1}.batch(), kStart).ok());
-        counter.steps.clear();
-        counter.seen = 0;
         ASSERT_TRUE(store.commit(Game{2}.batch(), kStart + hours(1)).ok());
     }
     const int steps = counter.seen;
-    // Four files written and flushed, the new folder flushed, three renames, one more flush.
-    ASSERT_EQ(steps, 4 * 2 + 1 + 3 + 1);
+    // Five files written and the review flag linked, all six flushed (the link too: this store
+    // did not flush it), the new folder flushed, three renames, one more flush.
+    ASSERT_EQ(steps, 5 + 1 + 6 + 1 + 3 + 1);
 
     for (bool firstSave : {false, true}) {
         for (auto action : {WriteFaultAction::crash, WriteFaultAction::fail}) {
@@ -103,11 +116,7 @@ TEST(WholeSave, EveryCrashOrFullDiskLeavesTheOldSaveOrTheNewOneWhole) {
                 TempDir dir;
                 RecordingLog log;
                 const int before = firstSave ? 0 : 1;
-                if (!firstSave) {
-                    SaveStore first(dir.path(), log, WritePolicy{false, {}});
-                    ASSERT_TRUE(first.commit(Game{1}.batch(), kStart).ok());
-                    ASSERT_TRUE(first.saveData("REVIEW_DONE", 1).ok());
-                }
+                if (!firstSave) writeFirstSave(dir.path(), log);
                 StepFault fault;
                 fault.at = at;
                 fault.action = action;
@@ -119,8 +128,16 @@ TEST(WholeSave, EveryCrashOrFullDiskLeavesTheOldSaveOrTheNewOneWhole) {
                 ASSERT_TRUE(restarted.recover(kStart + hours(2)).ok());
                 const int mark = loadedMark(restarted);
                 EXPECT_TRUE(mark == before || mark == 2) << "loaded a torn save: " << mark;
-                if (action == WriteFaultAction::fail && at <= steps - 4) {
-                    EXPECT_EQ(mark, before) << "a save refused before its commit changes nothing";
+                if (action == WriteFaultAction::fail && at < std::ssize(fault.steps)) {
+                    const auto upTo = fault.steps.begin() + at;
+                    const bool committed =
+                        std::find(fault.steps.begin(), upTo, WriteStep::rename) != upTo;
+                    if (*upTo == WriteStep::link) {
+                        EXPECT_EQ(mark, 2) << "a refused link is written out instead";
+                    } else if (!committed) {
+                        EXPECT_EQ(mark, before)
+                            << "a save refused before its commit changes nothing";
+                    }
                 }
                 if (!firstSave) {
                     EXPECT_TRUE(restarted.hasFile("REVIEW_DONE"));
@@ -137,6 +154,33 @@ TEST(WholeSave, EveryCrashOrFullDiskLeavesTheOldSaveOrTheNewOneWhole) {
             }
         }
     }
+}
+
+TEST(WholeSave, AStoreFlushesWhatItWritesAndBackupsShareOnlyCarriedFiles) {
+    TempDir dir;
+    RecordingLog log;
+    StepFault counter;
+    SaveStore store(dir.path(), log, WritePolicy{true, counter.fault()});
+    ASSERT_TRUE(store.commit(Game{1}.batch(), kStart).ok());
+    ASSERT_TRUE(store.saveData("REVIEW_DONE", 1).ok());
+    counter.steps.clear();
+    ASSERT_TRUE(store.commit(Game{2}.batch(), kStart + hours(1)).ok());
+
+    // The review flag is already on the disk by this store's doing: linked, not flushed again.
+    const auto count = [&](WriteStep step) { return std::ranges::count(counter.steps, step); };
+    EXPECT_EQ(count(WriteStep::write), 5);
+    EXPECT_EQ(count(WriteStep::link), 1);
+    EXPECT_EQ(count(WriteStep::sync), 5);
+    EXPECT_EQ(count(WriteStep::folderSync), 2);
+    // A key whose value did not change still gets a copy of its own, so damage to the live
+    // file cannot reach the backup.
+    const std::vector<SaveBackup> backups = store.backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_TRUE(std::filesystem::equivalent(store.pathOf("REVIEW_DONE"),
+                                            backups[0].folder / "REVIEW_DONE.kvs"));
+    EXPECT_FALSE(std::filesystem::equivalent(store.pathOf("GAME_CLEAR"),
+                                             backups[0].folder / "GAME_CLEAR.kvs"));
+    EXPECT_EQ(loadedMark(store), 2);
 }
 
 TEST(WholeSave, ReplacedSavesStayAsBackupsAndUnrelatedFilesCarryOver) {

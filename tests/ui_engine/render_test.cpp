@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/render/Animator.hpp"
+#include "engine/render/ArtIndex.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -145,6 +146,30 @@ TEST(SpriteLibrary, IndexesTheArtFolder) {
     const auto crystal = lib.TextSprite(13);
     EXPECT_EQ(crystal.region, (engine::Rect{80, 16, 16, 16}));
     EXPECT_FALSE(lib.TextSprite(16));
+
+    // The index the content tools write for these files describes the very same library.
+    const auto slices = engine::ReadSlices(dir / "ui" / "slices.json");
+    const std::string index =
+        "# sizes\n"
+        "sprite\ticons\tpotion_1\t32\t32\n"
+        "sprite\tui\tpanel\t24\t24\n"
+        "sprite\tui\ttextsprites\t128\t32\n"
+        "\n"
+        "clip\tbat_2\t4\t0\t32\t32\t32\t32\n";
+    const auto indexed = engine::ReadArtIndex(index, dir.path(), slices);
+    ASSERT_TRUE(indexed.has_value());
+    EXPECT_TRUE(*indexed == lib);
+
+    // A start takes the index at its word; one it cannot read counts for nothing.
+    std::ofstream(dir / "index.txt") << "sprite\ticons\tpotion_1\t64\t64\n";
+    EXPECT_EQ(engine::SpriteLibrary::Load(dir.path()).Find("potion_1")->width, 64);
+    for (const char* bad : {"sprite\ticons\tpotion_1\t0\t64\n", "sprite\ticons\tpotion_1\t64\n",
+                            "sprite\ticons\tpotion_1\t64\t64\textra\n", "clip\tbat_2\t4\t1\t32\n",
+                            "clip\tbat_2\tfast\t1\t32\t32\n", "clip\tbat_2\t4\tyes\t32\t32\n",
+                            "picture\ticons\tpotion_1\t64\t64\n"}) {
+        std::ofstream(dir / "index.txt") << bad;
+        EXPECT_TRUE(engine::SpriteLibrary::Load(dir.path()) == lib) << bad;
+    }
 }
 
 }  // namespace

@@ -302,6 +302,11 @@ def main(argv=None):
         import sound
 
         sound.write_all(w.path, w)
+    # The game reads the pictures' sizes from this index rather than from each file.
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"))
+    import art_index
+
+    art_index.main([os.path.join(args.root, "data", "art")])
     print("%d icons, %d animation sets, %d effects; %d files written, %d kept" % (len(items), len(enemies), len(set(BASE_FX + fx)), w.written, w.kept))
     return 0
 

@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import art_index  # noqa: E402
 import enemies as E  # noqa: E402
 import items as I  # noqa: E402
 import tables as T  # noqa: E402
@@ -59,6 +60,10 @@ def main():
     print(f"wrote {len(dataset['ItemDB'])} items, {len(dataset['EnemyDB'])} enemies, "
           f"{len(dataset['LangDB'])} texts, {len(floors)} floor rows, {len(drops)} drop rows, "
           f"{len(status)} status rows to {os.path.normpath(out)}")
+    # The pictures may have changed since the index was written; it costs a moment to redo.
+    art = os.path.join(out, "art")
+    if os.path.isdir(art):
+        art_index.main([art])
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/data/ContentError.hpp"
+#include "core/data/DataSetScan.hpp"
 #include "core/data/ShownValue.hpp"
 #include "engine/platform/FileIO.hpp"
 
@@ -196,6 +197,13 @@ std::vector<Record> ReadSchema(const json& root, const std::string& file, const 
 }  // namespace
 
 DataSet ParseDataSet(const std::string& text, const std::string& fileName) {
+    // The shipped file is sound, so it is read the quick way; anything the quick reader is
+    // unsure of is read again through the tree, where every fault gets its message.
+    if (auto quick = ScanDataSet(text)) return std::move(*quick);
+    return ParseDataSetTree(text, fileName);
+}
+
+DataSet ParseDataSetTree(const std::string& text, const std::string& fileName) {
     json root;
     try {
         root = json::parse(text);

@@ -15,4 +15,8 @@ DataSet LoadDataSet(const std::filesystem::path& file);
 // The same from text already in memory; `fileName` is what the messages call it.
 DataSet ParseDataSet(const std::string& text, const std::string& fileName);
 
+// The same through a whole JSON tree: slower, and what ParseDataSet falls back on for any
+// text the one-pass reader (ScanDataSet) is unsure of, so the two agree on every text.
+DataSet ParseDataSetTree(const std::string& text, const std::string& fileName);
+
 }  // namespace delve

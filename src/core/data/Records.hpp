@@ -38,6 +38,8 @@ struct ItemDBData {
     std::string type;               // ItemType member name
     std::vector<std::string> name;  // one entry per language
     std::vector<std::string> des;   // one entry per language
+
+    friend bool operator==(const ItemDBData&, const ItemDBData&) = default;
 };
 
 // Positions of EnemyDBData::stats.
@@ -63,12 +65,16 @@ struct EnemyDBData {
     std::array<int, 8> stats{};     // Lv, Hp, Exp, Coin, Pow, Atk, Def, dropItem
     std::array<float, 2> rate{};    // AtkFrq, Drop
     std::vector<std::string> name;  // one entry per language
+
+    friend bool operator==(const EnemyDBData&, const EnemyDBData&) = default;
 };
 
 // One localised text of the keyed data set, keyed by its text id.
 struct LangDBData {
     std::string key;
     std::vector<std::string> lang;  // ja, en, zhcn, zhtw, ko
+
+    friend bool operator==(const LangDBData&, const LangDBData&) = default;
 };
 
 }  // namespace delve

@@ -26,6 +26,8 @@ struct BodyLink {
     std::uint64_t syncedVersion = 0;
     // The object's layer when the colliders last followed it; -1 before they ever did.
     int syncedLayer = -1;
+    // Creation order, newest highest: the world's own body list runs from high to low.
+    std::uint64_t serial = 0;
 };
 
 }  // namespace engine

@@ -49,7 +49,7 @@ void Collider2D::OnEnable() {
         attach();
     } else if (ownBody_ != nullptr) {
         placeAtObject(*ownBody_, ownLink_);
-        ownBody_->SetEnabled(true);
+        world_->impl().setEnabled(*ownBody_, true);
     }
 }
 
@@ -63,7 +63,7 @@ void Collider2D::OnDisable() {
     // The object went inactive (a pooled object going back, say): the shape stays on
     // its body, which leaves the world until the object is back.
     leaveWorld();
-    if (ownBody_ != nullptr) ownBody_->SetEnabled(false);
+    if (ownBody_ != nullptr) world_->impl().setEnabled(*ownBody_, false);
 }
 
 void Collider2D::OnDestroy() {
@@ -97,8 +97,7 @@ void Collider2D::attach() {
         ownLink_.transform = &transform();
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.userData.pointer = reinterpret_cast<std::uintptr_t>(&ownLink_);  // NOLINT
-        ownBody_ = impl.world.CreateBody(&def);
+        ownBody_ = impl.createBody(def, ownLink_);
         placeAtObject(*ownBody_, ownLink_);
         body = ownBody_;
         rb = nullptr;
@@ -117,7 +116,7 @@ void Collider2D::detach() {
     if (fixture_ == nullptr) return;
     leaveWorld();
     if (ownBody_ != nullptr) {
-        world_->impl().world.DestroyBody(ownBody_);
+        world_->impl().destroyBody(*ownBody_);
         ownBody_ = nullptr;
     } else {
         b2Body& body = *fixture_->GetBody();

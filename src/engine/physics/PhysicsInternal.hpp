@@ -92,7 +92,9 @@ PendingContact makePending(Collider2D& a, Collider2D& b, bool trigger);
 // that overlap now and reports those that did not at the previous scan.
 class OverlapTracker {
   public:
-    void Scan(b2World& world, const LayerMatrix& layers, std::vector<PendingContact>& began);
+    // `live`: the bodies switched on, in the world's order.
+    void Scan(b2World& world, const std::vector<b2Body*>& live, const LayerMatrix& layers,
+              std::vector<PendingContact>& began);
     // Drops every pair of collider `id`, so its next overlap counts as a new one.
     void Forget(std::uint32_t id);
 
@@ -127,6 +129,11 @@ class LayerContactFilter : public b2ContactFilter {
 struct PhysicsWorld::Impl {
     Impl();
 
+    // Bodies come and go, and switch on and off, only through these, so `live` stays true.
+    b2Body* createBody(b2BodyDef& def, BodyLink& link);
+    void destroyBody(b2Body& body);
+    void setEnabled(b2Body& body, bool on);
+
     b2World world;
     LayerMatrix layers;
     std::vector<PendingContact> began;
@@ -144,6 +151,10 @@ struct PhysicsWorld::Impl {
     std::vector<Move> moves;
     // Box2D's own measure of its steps, in seconds.
     double box2dStepSeconds = 0.0;
+    // The bodies switched on, in the order of the world's body list: the per-frame loops
+    // skip the many that pools keep switched off.
+    std::vector<b2Body*> live;
+    std::uint64_t nextBodySerial = 1;
 };
 
 }  // namespace engine

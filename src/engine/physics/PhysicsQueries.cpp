@@ -112,6 +112,31 @@ std::optional<RaycastHit2D> PhysicsWorld::Linecast(Vec2 from, Vec2 to, int layer
     return hits.front();
 }
 
+bool PhysicsWorld::LinecastHits(Vec2 from, Vec2 to, int layerMask) {
+    SyncTransforms();
+    const QueryFilter filter{layerMask, queriesHitTriggers};
+    const b2Vec2 start = toB2(from);
+    const bool segment = (to - from).length() > 0.0f;
+    b2RayCastInput input;
+    input.p1 = start;
+    input.p2 = toB2(to);
+    input.maxFraction = 1.0f;
+    // The few colliders the mask lets through are tested directly: the tree walk that
+    // finds the nearest costs more than testing them all when any hit will do.
+    for (b2Body* body : impl_->live) {
+        for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+            if (!filter.accepts(*f)) continue;
+            if (queriesStartInColliders && f->TestPoint(start)) return true;
+            if (!segment) continue;
+            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                b2RayCastOutput out;
+                if (f->RayCast(&out, input, child)) return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::vector<RaycastHit2D> PhysicsWorld::LinecastAll(Vec2 from, Vec2 to, int layerMask) {
     SyncTransforms();
     const QueryFilter filter{layerMask, queriesHitTriggers};

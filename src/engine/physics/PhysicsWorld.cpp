@@ -45,6 +45,33 @@ PhysicsWorld::Impl::Impl() : world(b2Vec2(0.0f, -9.81f)) {
     world.SetAutoClearForces(false);
 }
 
+b2Body* PhysicsWorld::Impl::createBody(b2BodyDef& def, BodyLink& link) {
+    link.serial = nextBodySerial++;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&link);  // NOLINT
+    b2Body* body = world.CreateBody(&def);
+    // Box2D puts a new body at the head of its list.
+    if (body->IsEnabled()) live.insert(live.begin(), body);
+    return body;
+}
+
+void PhysicsWorld::Impl::destroyBody(b2Body& body) {
+    if (body.IsEnabled()) std::erase(live, &body);
+    world.DestroyBody(&body);
+}
+
+void PhysicsWorld::Impl::setEnabled(b2Body& body, bool on) {
+    if (body.IsEnabled() == on) return;
+    body.SetEnabled(on);
+    if (!on) {
+        std::erase(live, &body);
+        return;
+    }
+    const std::uint64_t serial = linkOf(body)->serial;
+    const auto at = std::find_if(live.begin(), live.end(),
+                                 [serial](b2Body* b) { return linkOf(*b)->serial < serial; });
+    live.insert(at, &body);
+}
+
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -87,11 +114,13 @@ double PhysicsWorld::box2dStepSeconds() const {
 
 void PhysicsWorld::SyncTransforms() {
     b2World& world = impl_->world;
-    for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
-        if (!body->IsEnabled()) continue;
+    // Nothing moves a transform while the bodies are synced: parents shared by many bodies
+    // are checked once.
+    const std::uint64_t round = scene_.nextSequence();
+    for (b2Body* body : impl_->live) {
         BodyLink& link = *linkOf(*body);
         // A transform whose version is unchanged has neither moved nor been scaled.
-        const std::uint64_t version = link.transform->version();
+        const std::uint64_t version = link.transform->version(round);
         const bool posed = version != link.syncedVersion;
         const int layer = link.transform->gameObject().layer;
         if (!posed && layer == link.syncedLayer) continue;
@@ -128,9 +157,9 @@ void PhysicsWorld::Simulate(float seconds) {
     // A MovePosition is a velocity for this frame that ends exactly on the target.
     std::vector<Impl::Move>& moves = impl_->moves;
     moves.clear();
-    for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
+    for (b2Body* body : impl_->live) {
         Rigidbody2D* rb = linkOf(*body)->rigidbody;
-        if (rb == nullptr || !rb->pendingMove_ || !body->IsEnabled()) continue;
+        if (rb == nullptr || !rb->pendingMove_) continue;
         moves.push_back({rb, body->GetLinearVelocity()});
         body->SetLinearVelocity(
             toB2((*rb->pendingMove_ - fromB2(body->GetPosition())) * (1.0f / seconds)));
@@ -143,7 +172,7 @@ void PhysicsWorld::Simulate(float seconds) {
     for (int i = 0; i < substeps; ++i) {
         world.Step(h, velocityIterations, positionIterations);
         impl_->box2dStepSeconds += static_cast<double>(world.GetProfile().step) / 1000.0;
-        impl_->overlaps.Scan(world, impl_->layers, impl_->began);
+        impl_->overlaps.Scan(world, impl_->live, impl_->layers, impl_->began);
     }
     world.ClearForces();
 
@@ -158,8 +187,8 @@ void PhysicsWorld::Simulate(float seconds) {
 }
 
 void PhysicsWorld::writeBack() {
-    for (b2Body* body = impl_->world.GetBodyList(); body != nullptr; body = body->GetNext()) {
-        if (!body->IsEnabled() || !body->IsAwake() || body->GetType() == b2_staticBody) continue;
+    for (b2Body* body : impl_->live) {
+        if (!body->IsAwake() || body->GetType() == b2_staticBody) continue;
         BodyLink& link = *linkOf(*body);
         if (link.rigidbody == nullptr) continue;
         const Vec2 p = fromB2(body->GetPosition());

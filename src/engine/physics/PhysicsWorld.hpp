@@ -59,6 +59,9 @@ class PhysicsWorld : public SceneSystem {
     std::optional<RaycastHit2D> Linecast(Vec2 from, Vec2 to, int layerMask = kAllLayers);
     // Every such hit, nearest first, one per collider.
     std::vector<RaycastHit2D> LinecastAll(Vec2 from, Vec2 to, int layerMask = kAllLayers);
+    // Whether Linecast would find a hit; it stops at the first collider it meets instead of
+    // looking for the nearest, for callers that only ask whether the way is clear.
+    bool LinecastHits(Vec2 from, Vec2 to, int layerMask = kAllLayers);
 
     // Moves bodies to transforms that code has moved since the last exchange. Stepping
     // and line casts do this themselves.

@@ -158,8 +158,7 @@ b2Body* Rigidbody2D::ensureBody() {
     def.fixedRotation = freezeRotation_;
     def.linearVelocity = toB2(velocity_);
     def.angularVelocity = toRadians(angularVelocity_);
-    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&link_);  // NOLINT
-    body_ = world_->impl().world.CreateBody(&def);
+    body_ = world_->impl().createBody(def, link_);
     placeAtObject(*body_, link_);
     refreshMass();
     return body_;
@@ -171,13 +170,13 @@ void Rigidbody2D::applyPresence() {
     if (wanted == body_->IsEnabled()) return;
     if (wanted) {
         placeAtObject(*body_, link_);
-        body_->SetEnabled(true);
+        world_->impl().setEnabled(*body_, true);
         body_->SetAwake(true);
         return;
     }
     for (b2Fixture* f = body_->GetFixtureList(); f != nullptr; f = f->GetNext())
         colliderOf(*f)->leaveWorld();
-    body_->SetEnabled(false);
+    world_->impl().setEnabled(*body_, false);
 }
 
 void Rigidbody2D::refreshMass() {
@@ -199,7 +198,7 @@ void Rigidbody2D::release(bool reattachColliders) {
         c->dropFixture();
         riders.push_back(c);
     }
-    world_->impl().world.DestroyBody(body_);
+    world_->impl().destroyBody(*body_);
     body_ = nullptr;
     if (!reattachColliders) return;
     for (Collider2D* c : riders) {

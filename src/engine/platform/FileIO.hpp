@@ -16,6 +16,7 @@ enum class WriteStep {
     sync,        // the temporary file is flushed to the disk
     rename,      // the temporary file replaces the target
     folderSync,  // the folder that holds the new name is flushed to the disk
+    link,        // an unchanged file gets a second name instead of being written again
 };
 
 // What a write fault makes of a step.

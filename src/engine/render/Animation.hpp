@@ -18,6 +18,8 @@ struct AnimationClip {
     [[nodiscard]] float length() const;
     // The frame index shown `seconds` after the clip started.
     [[nodiscard]] int FrameIndexAt(double seconds) const;
+
+    friend bool operator==(const AnimationClip&, const AnimationClip&) = default;
 };
 
 // A set of clips chosen by name; the first one plays when nothing else was asked for.

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/FileIO.hpp"
+#include "engine/render/ArtIndex.hpp"
 
 namespace engine {
 
@@ -39,7 +40,8 @@ std::optional<Sprite> SpriteFromFile(const std::filesystem::path& file) {
     return s;
 }
 
-// Nine-slice borders: {"name": inset} (all four edges) or {"name": [l, b, r, t]}.
+}  // namespace
+
 std::map<std::string, SpriteBorder> ReadSlices(const std::filesystem::path& file) {
     std::map<std::string, SpriteBorder> slices;
     const auto text = ReadFile(file);
@@ -57,6 +59,8 @@ std::map<std::string, SpriteBorder> ReadSlices(const std::filesystem::path& file
     }
     return slices;
 }
+
+namespace {
 
 AnimationClip ReadClip(const std::filesystem::path& dir) {
     AnimationClip clip;
@@ -96,6 +100,16 @@ bool ReadPngSize(const std::filesystem::path& path, int& width, int& height) {
 }
 
 SpriteLibrary SpriteLibrary::Load(const std::filesystem::path& artDir) {
+    // One file instead of a header from each of some 1,300 pictures; the content tools
+    // rewrite it with the art, and a test holds it to what the files say.
+    if (const auto index = ReadFile(artDir / kArtIndexFile)) {
+        if (auto lib = ReadArtIndex(*index, artDir, ReadSlices(artDir / "ui" / "slices.json")))
+            return std::move(*lib);
+    }
+    return Scan(artDir);
+}
+
+SpriteLibrary SpriteLibrary::Scan(const std::filesystem::path& artDir) {
     SpriteLibrary lib;
     const auto slices = ReadSlices(artDir / "ui" / "slices.json");
     for (const char* folder : {"icons", "fx", "field", "ui"}) {

@@ -16,8 +16,11 @@ namespace engine {
 // tests; only sizes and paths are kept, the backend loads the pixels it draws.
 class SpriteLibrary {
   public:
-    // Indexes the art folder; a missing folder gives an empty library.
+    // Indexes the art folder from its index.txt when that reads, else from the files; a
+    // missing folder gives an empty library.
     static SpriteLibrary Load(const std::filesystem::path& artDir);
+    // Indexes the art folder from the files alone, opening every picture for its size.
+    static SpriteLibrary Scan(const std::filesystem::path& artDir);
 
     // Adds (or replaces) a sprite of `folder` ("icons", "fx", "field", "ui", ...).
     void Add(const std::string& folder, Sprite sprite);
@@ -52,6 +55,8 @@ class SpriteLibrary {
 
     [[nodiscard]] bool empty() const { return folders_.empty() && clips_.empty(); }
 
+    friend bool operator==(const SpriteLibrary&, const SpriteLibrary&) = default;
+
   private:
     std::map<std::string, std::map<std::string, Sprite>> folders_;
     std::map<std::string, AnimationClip> clips_;
@@ -59,5 +64,9 @@ class SpriteLibrary {
 
 // Width and height of a PNG file from its header, or false when it is no PNG.
 bool ReadPngSize(const std::filesystem::path& path, int& width, int& height);
+
+// Nine-slice borders by sprite name, from ui/slices.json: {"name": inset} (all four edges)
+// or {"name": [l, b, r, t]}. Empty when the file is missing or unreadable.
+std::map<std::string, SpriteBorder> ReadSlices(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -70,8 +70,6 @@ class Component : public Object {
     void refreshActivation();
     void runStartIfNeeded();
     void destroyNow();
-    // Started and with neither per-frame hook of its own: the frame passes can drop it.
-    [[nodiscard]] bool idle() const { return started_ && !updates_ && !lateUpdates_; }
 
     GameObject* owner_ = nullptr;
     // Where the component stands in its scene's creation order.
@@ -82,8 +80,11 @@ class Component : public Object {
     bool started_ = false;
     bool updates_ = true;
     bool lateUpdates_ = true;
-    // On the scene's list of components the frame passes visit.
-    bool listed_ = false;
+    // Which of the scene's frame pass lists hold the component.
+    static constexpr std::uint8_t kStarting = 1U;
+    static constexpr std::uint8_t kUpdating = 2U;
+    static constexpr std::uint8_t kLateUpdating = 4U;
+    std::uint8_t lists_ = 0;
 };
 
 }  // namespace engine

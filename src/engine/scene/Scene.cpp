@@ -71,29 +71,44 @@ void Scene::Activate() {
 }
 
 void Scene::join(Component& component) {
-    if (component.listed_ || component.idle()) return;
-    component.listed_ = true;
+    if (!component.started_ && (component.lists_ & Component::kStarting) == 0) {
+        component.lists_ |= Component::kStarting;
+        insert(starting_, component);
+    }
+    if ((!component.started_ || component.updates_) &&
+        (component.lists_ & Component::kUpdating) == 0) {
+        component.lists_ |= Component::kUpdating;
+        insert(updating_, component);
+    }
+    if ((!component.started_ || component.lateUpdates_) &&
+        (component.lists_ & Component::kLateUpdating) == 0) {
+        component.lists_ |= Component::kLateUpdating;
+        insert(lateUpdating_, component);
+    }
+}
+
+void Scene::insert(TickList& list, Component& component) {
     const auto before = [](const Component* a, const Component* b) {
         const std::uint64_t oa = a->owner_->sequence();
         const std::uint64_t ob = b->owner_->sequence();
         return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
     };
-    const auto at = std::upper_bound(ticking_.begin(), ticking_.end(), &component, before);
-    const auto index = static_cast<std::size_t>(at - ticking_.begin());
-    ticking_.insert(at, &component);
-    if (passing_ && index <= cursor_) ++cursor_;
+    const auto at = std::upper_bound(list.items.begin(), list.items.end(), &component, before);
+    const auto index = static_cast<std::size_t>(at - list.items.begin());
+    list.items.insert(at, &component);
+    if (list.passing && index <= list.cursor) ++list.cursor;
 }
 
 template <class Fn>
-void Scene::forEachRunningComponent(Fn&& fn) {
+void Scene::forEachRunningComponent(TickList& list, Fn&& fn) {
     // Objects made during the pass join from the next frame; so do components added to
     // an object the pass has already reached.
     const std::uint64_t objectLimit = sequence_;
     const GameObject* reached = nullptr;
     std::uint64_t componentLimit = 0;
-    passing_ = true;
-    for (cursor_ = 0; cursor_ < ticking_.size(); ++cursor_) {
-        Component& comp = *ticking_[cursor_];
+    list.passing = true;
+    for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
+        Component& comp = *list.items[list.cursor];
         const GameObject& obj = *comp.owner_;
         if (obj.sequence() > objectLimit) continue;
         if (&obj != reached) {
@@ -103,20 +118,20 @@ void Scene::forEachRunningComponent(Fn&& fn) {
         if (comp.sequence_ > componentLimit) continue;
         if (comp.isActiveAndEnabled()) fn(comp);
     }
-    passing_ = false;
+    list.passing = false;
 }
 
 void Scene::RunFrame() {
     Activate();
     for (std::size_t i = 0; i < systems_.size(); ++i)
         systems_[i].second->PreUpdate();
-    forEachRunningComponent([](Component& c) { c.runStartIfNeeded(); });
-    forEachRunningComponent([](Component& c) {
+    forEachRunningComponent(starting_, [](Component& c) { c.runStartIfNeeded(); });
+    forEachRunningComponent(updating_, [](Component& c) {
         if (c.started_ && c.updates_) c.Update();
     });
     for (std::size_t i = 0; i < systems_.size(); ++i)
         systems_[i].second->Update();
-    forEachRunningComponent([](Component& c) {
+    forEachRunningComponent(lateUpdating_, [](Component& c) {
         if (c.started_ && c.lateUpdates_) c.LateUpdate();
     });
     for (std::size_t i = 0; i < systems_.size(); ++i)
@@ -125,11 +140,18 @@ void Scene::RunFrame() {
 }
 
 void Scene::flushDestroyed() {
-    std::erase_if(ticking_, [](Component* c) {
-        if (c->enableSent_ && !c->isDestroyed() && !c->idle()) return false;
-        c->listed_ = false;
-        return true;
-    });
+    const auto prune = [](TickList& list, std::uint8_t flag, auto needed) {
+        std::erase_if(list.items, [flag, needed](Component* c) {
+            if (c->enableSent_ && !c->isDestroyed() && needed(*c)) return false;
+            c->lists_ = static_cast<std::uint8_t>(c->lists_ & ~flag);
+            return true;
+        });
+    };
+    prune(starting_, Component::kStarting, [](const Component& c) { return !c.started_; });
+    prune(updating_, Component::kUpdating,
+          [](const Component& c) { return !c.started_ || c.updates_; });
+    prune(lateUpdating_, Component::kLateUpdating,
+          [](const Component& c) { return !c.started_ || c.lateUpdates_; });
     if (!pendingFree_) return;
     pendingFree_ = false;
     for (auto& obj : objects_) {

@@ -115,10 +115,20 @@ class Scene {
     friend class GameObject;
     friend class Component;
 
-    // Puts a component that starts running on the frame passes, in its place.
+    // The components one frame pass visits, in creation order of their objects and then
+    // of themselves. Ones that stop needing the pass stay until the end of the frame.
+    struct TickList {
+        std::vector<Component*> items;
+        // The pass's place in items, kept right when a hook adds a component before it.
+        std::size_t cursor = 0;
+        bool passing = false;
+    };
+
+    // Puts a component that starts running on the frame passes it needs, in its place.
     void join(Component& component);
+    static void insert(TickList& list, Component& component);
     template <class Fn>
-    void forEachRunningComponent(Fn&& fn);
+    void forEachRunningComponent(TickList& list, Fn&& fn);
     void flushDestroyed();
 
     Engine& engine_;
@@ -127,13 +137,12 @@ class Scene {
     std::uint64_t sequence_ = 0;
     std::uint64_t layoutChanges_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    // Components the frame passes visit, in creation order of their objects and then of
-    // themselves: running ones not started yet or with an Update or LateUpdate of their
-    // own. Ones that stop running stay until the end of the frame.
-    std::vector<Component*> ticking_;
-    // The pass's place in ticking_, kept right when a hook adds a component before it.
-    std::size_t cursor_ = 0;
-    bool passing_ = false;
+    // Running components not started yet, and those with an Update or a LateUpdate of
+    // their own (until their first call shows they have none), each pass only visiting
+    // the ones it may call.
+    TickList starting_;
+    TickList updating_;
+    TickList lateUpdating_;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
     bool pendingFree_ = false;
 };

@@ -36,31 +36,70 @@ Transform::LocalBits Transform::localBits() const {
             bits(localScale.z)};
 }
 
-const Transform::Pose& Transform::pose() const {
-    const Transform* p = parent();
-    const Pose* up = p != nullptr ? &p->pose() : nullptr;
-    const std::uint64_t upVersion = p != nullptr ? p->version_ : 0;
-    if (version_ != 0 && p == seenParent_ && upVersion == seenParentVersion_ &&
-        localBits() == seen_) {
-        return pose_;
+bool Transform::localsAsSeen() const {
+    const auto same = [](float v, std::uint32_t seen) {
+        return std::bit_cast<std::uint32_t>(v) == seen;
+    };
+    return same(localPosition.x, seen_[0]) && same(localPosition.y, seen_[1]) &&
+           same(localPosition.z, seen_[2]) && same(localRotation, seen_[3]) &&
+           same(localScale.x, seen_[4]) && same(localScale.y, seen_[5]) &&
+           same(localScale.z, seen_[6]);
+}
+
+bool Transform::poseCurrent(std::uint64_t round) const {
+    // A parent whose number is the one a child saw may itself be stale, so the walk goes
+    // all the way up, or to a transform this round has already vouched for.
+    const Transform* t = this;
+    for (;;) {
+        if (round != 0 && t->currentIn_ == round) break;
+        const Transform* up = t->parent();
+        if (t->version_ == 0 || up != t->seenParent_ || !t->localsAsSeen()) return false;
+        if (up == nullptr) {
+            t = nullptr;
+            break;
+        }
+        if (up->version_ != t->seenParentVersion_) return false;
+        t = up;
     }
-    if (up != nullptr) {
-        pose_.position = up->position + rotate(localPosition.scaled(up->scale), up->rotation);
-        pose_.scale = up->scale.scaled(localScale);
-        pose_.rotation = up->rotation + localRotation;
+    if (round != 0) {
+        for (const Transform* w = this; w != t; w = w->parent())
+            w->currentIn_ = round;
+    }
+    return true;
+}
+
+void Transform::recompose() const {
+    const Transform* p = parent();
+    if (p != nullptr) {
+        const Pose& up = p->pose();
+        pose_.position = up.position + rotate(localPosition.scaled(up.scale), up.rotation);
+        pose_.scale = up.scale.scaled(localScale);
+        pose_.rotation = up.rotation + localRotation;
     } else {
         pose_ = {localPosition, localScale, localRotation};
     }
     seen_ = localBits();
     seenParent_ = p;
-    seenParentVersion_ = upVersion;
+    seenParentVersion_ = p != nullptr ? p->version_ : 0;
     // Drawn from the scene's counter, so no two poses ever share a number.
     version_ = owner_.scene().nextSequence();
+}
+
+const Transform::Pose& Transform::pose() const {
+    if (!poseCurrent()) recompose();
     return pose_;
 }
 
 std::uint64_t Transform::version() const {
     (void)pose();
+    return version_;
+}
+
+std::uint64_t Transform::version(std::uint64_t round) const {
+    if (!poseCurrent(round)) {
+        recompose();
+        currentIn_ = round;
+    }
     return version_;
 }
 

@@ -41,6 +41,10 @@ class Transform {
     // local values, a parent's or the parent itself); callers compare it with the one
     // they saw last to skip work for objects that stood still.
     [[nodiscard]] std::uint64_t version() const;
+    // The same for many transforms read together while none of them moves: `round` is a
+    // number fresh from Scene::nextSequence() for the batch, and a parent already found
+    // current in that round is not walked again.
+    [[nodiscard]] std::uint64_t version(std::uint64_t round) const;
 
   private:
     struct Pose {
@@ -51,12 +55,19 @@ class Transform {
     // The world pose, composed top-down in one walk and kept until something it was made
     // from changes.
     [[nodiscard]] const Pose& pose() const;
+    // Whether the kept pose still matches this transform's and every parent's values: one
+    // walk up that composes nothing, as almost every ask finds nothing moved. It stops at a
+    // transform already found current in `round` (0: none).
+    [[nodiscard]] bool poseCurrent(std::uint64_t round = 0) const;
+    // Composes the pose again from the parent's (made current first).
+    void recompose() const;
 
     GameObject& owner_;
     // The local position, rotation and scale bit for bit, so a change between 0 and -0
     // (or to a NaN) still counts as a change.
     using LocalBits = std::array<std::uint32_t, 7>;
     [[nodiscard]] LocalBits localBits() const;
+    [[nodiscard]] bool localsAsSeen() const;
 
     mutable Pose pose_;
     // The local values the pose was made from.
@@ -64,6 +75,8 @@ class Transform {
     mutable const Transform* seenParent_ = nullptr;
     mutable std::uint64_t seenParentVersion_ = 0;
     mutable std::uint64_t version_ = 0;
+    // The last batch round in which the pose was found current.
+    mutable std::uint64_t currentIn_ = 0;
 };
 
 }  // namespace engine

@@ -49,73 +49,41 @@ std::vector<GameObject*> Chain(GameObject* hit) {
     return chain;
 }
 
-void Push(std::vector<std::uint32_t>& out, float v) {
-    out.push_back(std::bit_cast<std::uint32_t>(v));
+// Where layout inputs go: counted, written into a list of the counted size, or checked
+// against such a list (no branch per word: the words differ when any bit does).
+struct InputCounter {
+    std::size_t words = 0;
+    void operator()(std::uint32_t /*v*/) { ++words; }
+};
+struct InputWriter {
+    std::uint32_t* at;
+    void operator()(std::uint32_t v) { *at++ = v; }
+};
+struct InputMatcher {
+    const std::uint32_t* at;
+    std::uint32_t differ = 0;
+    void operator()(std::uint32_t v) { differ |= *at++ ^ v; }
+};
+
+template <class Sink>
+void Push(Sink& out, float v) {
+    out(std::bit_cast<std::uint32_t>(v));
 }
-void Push(std::vector<std::uint32_t>& out, Vec3 v) {
+template <class Sink>
+void Push(Sink& out, Vec3 v) {
     Push(out, v.x);
     Push(out, v.y);
     Push(out, v.z);
 }
-void Push(std::vector<std::uint32_t>& out, const void* p) {
+template <class Sink>
+void Push(Sink& out, const void* p) {
     const auto bits = reinterpret_cast<std::uintptr_t>(p);  // NOLINT
-    out.push_back(static_cast<std::uint32_t>(bits));
-    out.push_back(static_cast<std::uint32_t>(static_cast<std::uint64_t>(bits) >> 32U));
+    out(static_cast<std::uint32_t>(bits));
+    out(static_cast<std::uint32_t>(static_cast<std::uint64_t>(bits) >> 32U));
 }
-void Push(std::vector<std::uint32_t>& out, bool b) {
-    out.push_back(b ? 1U : 0U);
-}
-
-// What a group reads of one of its children: where it stands and what it asks for.
-void WishInputs(const GameObject& child, std::vector<std::uint32_t>& out) {
-    Push(out, child.transform().localPosition);
-    if (const auto* le = child.GetComponent<LayoutElement>()) {
-        Push(out, le->ignoreLayout);
-        for (float v : {le->minWidth, le->minHeight, le->preferredWidth, le->preferredHeight,
-                        le->flexibleWidth, le->flexibleHeight})
-            Push(out, v);
-    }
-    if (const auto* image = child.GetComponent<Image>()) {
-        Push(out, static_cast<bool>(image->sprite));
-        out.push_back(static_cast<std::uint32_t>(image->sprite.width));
-        out.push_back(static_cast<std::uint32_t>(image->sprite.height));
-    }
-}
-
-// The inputs of LayoutTree over the same objects, in the same order.
-void LayoutInputs(const GameObject& obj, std::vector<std::uint32_t>& out) {
-    if (!obj.activeSelf() || obj.isDestroyed() || obj.layoutDrivers() == 0) return;
-    Push(out, &obj);
-    const auto* fitter = obj.GetComponent<ContentSizeFitter>();
-    if (fitter != nullptr) {
-        Push(out, fitter->fitWidth);
-        Push(out, fitter->fitHeight);
-    }
-    const auto* group = obj.GetComponent<LayoutGroup>();
-    if (group != nullptr) {
-        for (float v : {group->padding.left, group->padding.right, group->padding.top,
-                        group->padding.bottom, group->spacing})
-            Push(out, v);
-        out.push_back(static_cast<std::uint32_t>(group->childAlignment));
-        for (bool b : {group->childControlWidth, group->childControlHeight,
-                       group->childForceExpandWidth, group->childForceExpandHeight})
-            Push(out, b);
-    }
-    if (const auto* scroll = obj.GetComponent<ScrollRect>()) {
-        // Content and viewport may sit anywhere; what the clamp reads of them goes in
-        // whole (reading the position settles it, as the clamp itself would).
-        const RectTransform* content = scroll->content.get();
-        Push(out, content);
-        Push(out, scroll->viewport.get());
-        Push(out, scroll->scrollRange());
-        if (content != nullptr) Push(out, Vec3(content->anchoredPosition()));
-    }
-    if (fitter != nullptr || group != nullptr) {
-        for (const GameObject* child : obj.children())
-            WishInputs(*child, out);
-    }
-    for (const GameObject* child : obj.children())
-        LayoutInputs(*child, out);
+template <class Sink>
+void Push(Sink& out, bool b) {
+    out(b ? 1U : 0U);
 }
 
 void LayoutTree(GameObject& obj, bool counted) {
@@ -222,26 +190,122 @@ void UiSystem::RebuildLayout() {
         return;
     }
     const std::uint64_t changes = scene_.layoutChanges();
+    ensurePlanned();
+    if (layoutSettled_ && changes == settledChanges_ && settledInputs_.size() == plannedWords_) {
+        InputMatcher match{settledInputs_.data()};
+        readLayoutInputs(match);
+        if (match.differ == 0) return;
+    }
     collectLayoutInputs(inputs_);
-    if (layoutSettled_ && changes == settledChanges_ && inputs_ == settledInputs_) return;
     for (Canvas* canvas : roots())
         LayoutTree(canvas->gameObject(), true);
+    ensurePlanned();
     collectLayoutInputs(settledInputs_);
     settledChanges_ = scene_.layoutChanges();
     layoutSettled_ = settledChanges_ == changes && settledInputs_ == inputs_;
 }
 
-void UiSystem::collectLayoutInputs(std::vector<std::uint32_t>& out) const {
-    out.clear();
-    for (const Canvas* canvas : roots()) {
-        Push(out, canvas);
-        const Vec2 screen = canvas->screenSize();
-        for (float v :
-             {screen.x, screen.y, canvas->referenceResolution.x, canvas->referenceResolution.y,
-              canvas->matchWidthOrHeight, canvas->scaleFactor})
-            Push(out, v);
-        out.push_back(static_cast<std::uint32_t>(canvas->scaleMode));
-        LayoutInputs(canvas->gameObject(), out);
+void UiSystem::collectLayoutInputs(std::vector<std::uint32_t>& out) {
+    out.resize(plannedWords_);
+    InputWriter write{out.data()};
+    readLayoutInputs(write);
+}
+
+void UiSystem::ensurePlanned() {
+    if (planned_ && plannedChanges_ == scene_.layoutChanges() && roots() == plannedRoots_) return;
+    planLayoutReads();
+    InputCounter count;
+    readLayoutInputs(count);
+    plannedWords_ = count.words;
+}
+
+void UiSystem::planLayoutReads() {
+    reads_.clear();
+    const auto plan = [this](const auto& self, const GameObject& obj) -> void {
+        if (!obj.activeSelf() || obj.isDestroyed() || obj.layoutDrivers() == 0) return;
+        LayoutRead read;
+        read.object = &obj;
+        read.fitter = obj.GetComponent<ContentSizeFitter>();
+        read.group = obj.GetComponent<LayoutGroup>();
+        read.scroll = obj.GetComponent<ScrollRect>();
+        reads_.push_back(read);
+        if (read.fitter != nullptr || read.group != nullptr) {
+            for (const GameObject* child : obj.children()) {
+                LayoutRead placed;
+                placed.object = child;
+                placed.element = child->GetComponent<LayoutElement>();
+                placed.image = child->GetComponent<Image>();
+                placed.placed = true;
+                reads_.push_back(placed);
+            }
+        }
+        for (const GameObject* child : obj.children())
+            self(self, *child);
+    };
+    const std::vector<Canvas*>& canvases = roots();
+    for (const Canvas* canvas : canvases) {
+        LayoutRead top;
+        top.canvas = canvas;
+        reads_.push_back(top);
+        plan(plan, canvas->gameObject());
+    }
+    plannedRoots_ = canvases;
+    plannedChanges_ = scene_.layoutChanges();
+    planned_ = true;
+}
+
+template <class Sink>
+void UiSystem::readLayoutInputs(Sink& out) const {
+    for (const LayoutRead& read : reads_) {
+        if (const Canvas* canvas = read.canvas) {
+            Push(out, canvas);
+            const Vec2 screen = canvas->screenSize();
+            for (float v :
+                 {screen.x, screen.y, canvas->referenceResolution.x, canvas->referenceResolution.y,
+                  canvas->matchWidthOrHeight, canvas->scaleFactor})
+                Push(out, v);
+            out(static_cast<std::uint32_t>(canvas->scaleMode));
+            continue;
+        }
+        if (read.placed) {
+            // What a group reads of one of its children: where it stands and what it asks for.
+            Push(out, read.object->transform().localPosition);
+            if (const LayoutElement* le = read.element) {
+                Push(out, le->ignoreLayout);
+                for (float v : {le->minWidth, le->minHeight, le->preferredWidth,
+                                le->preferredHeight, le->flexibleWidth, le->flexibleHeight})
+                    Push(out, v);
+            }
+            if (const Image* image = read.image) {
+                Push(out, static_cast<bool>(image->sprite));
+                out(static_cast<std::uint32_t>(image->sprite.width));
+                out(static_cast<std::uint32_t>(image->sprite.height));
+            }
+            continue;
+        }
+        Push(out, read.object);
+        if (const ContentSizeFitter* fitter = read.fitter) {
+            Push(out, fitter->fitWidth);
+            Push(out, fitter->fitHeight);
+        }
+        if (const LayoutGroup* group = read.group) {
+            for (float v : {group->padding.left, group->padding.right, group->padding.top,
+                            group->padding.bottom, group->spacing})
+                Push(out, v);
+            out(static_cast<std::uint32_t>(group->childAlignment));
+            for (bool b : {group->childControlWidth, group->childControlHeight,
+                           group->childForceExpandWidth, group->childForceExpandHeight})
+                Push(out, b);
+        }
+        if (const ScrollRect* scroll = read.scroll) {
+            // Content and viewport may sit anywhere; what the clamp reads of them goes in
+            // whole (reading the position settles it, as the clamp itself would).
+            const RectTransform* content = scroll->content.get();
+            Push(out, content);
+            Push(out, scroll->viewport.get());
+            Push(out, scroll->scrollRange());
+            if (content != nullptr) Push(out, Vec3(content->anchoredPosition()));
+        }
     }
 }
 
@@ -268,8 +332,14 @@ const std::vector<Canvas*>& UiSystem::roots() const {
             nested = o->GetComponent<Canvas>() != nullptr;
         if (!nested) roots_.push_back(c);
     }
-    std::stable_sort(roots_.begin(), roots_.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // A stable insertion sort: a handful of canvases, and no buffer to allocate each frame.
+    for (std::size_t i = 1; i < roots_.size(); ++i) {
+        Canvas* c = roots_[i];
+        std::size_t j = i;
+        for (; j > 0 && c->sortingOrder < roots_[j - 1]->sortingOrder; --j)
+            roots_[j] = roots_[j - 1];
+        roots_[j] = c;
+    }
     return roots_;
 }
 

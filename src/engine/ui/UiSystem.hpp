@@ -16,6 +16,11 @@
 namespace engine {
 
 class Canvas;
+class ContentSizeFitter;
+class Image;
+class LayoutElement;
+class LayoutGroup;
+class ScrollRect;
 class ShownUi;
 
 // What a tap by name came to: done, or why a pointer could not make it.
@@ -131,14 +136,45 @@ class UiSystem : public SceneSystem {
     [[nodiscard]] PointerEventData eventFor(const Pointer& p, const Input& in) const;
     [[nodiscard]] TapResult assess(GameObject& target, const ShownUi& shown) const;
 
+    // One object whose values the layout reads, with the components it reads them from:
+    // a root canvas, an object holding layout components, or a child one of them places.
+    struct LayoutRead {
+        const GameObject* object = nullptr;
+        const Canvas* canvas = nullptr;
+        const ContentSizeFitter* fitter = nullptr;
+        const LayoutGroup* group = nullptr;
+        const ScrollRect* scroll = nullptr;
+        const LayoutElement* element = nullptr;
+        const Image* image = nullptr;
+        bool placed = false;
+    };
+
     // Gathers what the layout reads besides the tree's shape and the rectangles (which
     // the scene's change count covers): canvas sizes and the layout components' settings,
     // the positions and wishes of what they place.
-    void collectLayoutInputs(std::vector<std::uint32_t>& out) const;
+    // `out` takes them one word at a time, from the objects the last plan found.
+    template <class Sink>
+    void readLayoutInputs(Sink& out) const;
+    // Reads them into `out`.
+    void collectLayoutInputs(std::vector<std::uint32_t>& out);
+    // Plans again when the tree may have changed shape since the last plan.
+    void ensurePlanned();
+    // Finds again which objects and components those inputs come from, for the tree as
+    // it stands.
+    void planLayoutReads();
 
     Scene& scene_;
     std::vector<Canvas*> canvases_;
     mutable std::vector<Canvas*> roots_;
+    // The objects the inputs are read from, found while the tree had this change count
+    // and these root canvases: the tree's shape only changes with the count, so the
+    // search runs again only then, not every frame.
+    std::vector<LayoutRead> reads_;
+    std::vector<Canvas*> plannedRoots_;
+    std::uint64_t plannedChanges_ = 0;
+    // How many words the inputs take under that plan.
+    std::size_t plannedWords_ = 0;
+    bool planned_ = false;
     // The last layout pass changed nothing, from these inputs at this change count: until
     // one of them changes another pass would change nothing either.
     bool layoutSettled_ = false;

@@ -20,6 +20,7 @@
 #include "app/Paths.hpp"
 #include "app/Report.hpp"
 #include "app/script/ScriptRunner.hpp"
+#include "engine/audio/DeferredMixer.hpp"
 #include "platform/sdl/FrameRenderer.hpp"
 #include "platform/sdl/GameHost.hpp"
 #include "platform/sdl/InputBridge.hpp"
@@ -178,8 +179,15 @@ int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHoo
     }
     int code = 0;
     {
-        auto mixer = std::make_unique<SdlMixer>();
-        if (!mixer->audible()) std::cerr << "[SdlMixer] no sound device: playing silently\n";
+        // The sound system may take a third of a second to find no card; the title is
+        // drawn meanwhile and its music starts once the device is open.
+        auto mixer =
+            std::make_unique<engine::DeferredMixer>([]() -> std::unique_ptr<engine::IMixer> {
+                auto device = std::make_unique<SdlMixer>();
+                if (!device->audible())
+                    std::cerr << "[SdlMixer] no sound device: playing silently\n";
+                return device;
+            });
         GameHost host(dataDir, config, hooks, std::move(mixer));
         engine::Engine& engine = host.engine();
         FrameRenderer painter(*renderer, engine.log(), host.language(), host.sprites());

@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/platform/FileIO.hpp"
+#include "engine/render/ArtIndex.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+
+namespace {
+
+// The shipped index must say what the pictures themselves say, or the game would draw
+// with sizes that are no longer true.
+TEST(ArtIndex, ShippedIndexMatchesThePictures) {
+    const std::filesystem::path art = std::filesystem::path(DELVE_SOURCE_DATA_DIR) / "art";
+    const auto text = engine::ReadFile(art / engine::kArtIndexFile);
+    ASSERT_TRUE(text.has_value()) << "data/art has no index";
+    const auto indexed =
+        engine::ReadArtIndex(*text, art, engine::ReadSlices(art / "ui" / "slices.json"));
+    ASSERT_TRUE(indexed.has_value()) << "data/art/index.txt does not read";
+    EXPECT_TRUE(*indexed == engine::SpriteLibrary::Scan(art))
+        << "data/art/index.txt is out of date: run python3 tools/content/art_index.py";
+}
+
+}  // namespace
