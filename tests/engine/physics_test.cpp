@@ -253,7 +253,8 @@ TEST_F(PhysicsTest, LinecastFindsAnObjectWhereCodePutItInTheSameFrame) {
 
 TEST_F(PhysicsTest, LinecastHitsAnswersAsLinecastWouldWithoutLookingForTheNearest) {
     box("holder", {0.0f, 0.0f}, {1.0f, 1.0f}).layer = 3;
-    box("wall", {3.0f, 0.0f}, {0.5f, 2.0f}).layer = 4;
+    GameObject& wall = box("wall", {3.0f, 0.0f}, {0.5f, 2.0f});
+    wall.layer = 4;
     box("ghost", {6.0f, 0.0f}, {0.5f, 2.0f}, true).layer = 5;
     GameObject& pooled = box("pooled", {9.0f, 0.0f}, {0.5f, 2.0f});
     pooled.layer = 6;
@@ -296,6 +297,10 @@ TEST_F(PhysicsTest, LinecastHitsAnswersAsLinecastWouldWithoutLookingForTheNeares
     }
     EXPECT_TRUE(world().LinecastHits({11.0f, 0.0f}, {13.0f, 0.0f}));
     EXPECT_FALSE(world().LinecastHits({8.0f, 0.0f}, {10.0f, 0.0f}));
+    // A collider whose object changed layer is found on the new one only.
+    wall.layer = 9;
+    EXPECT_TRUE(world().LinecastHits({1.5f, 0.0f}, {5.0f, 0.0f}, engine::LayerBit(9)));
+    EXPECT_FALSE(world().LinecastHits({1.5f, 0.0f}, {5.0f, 0.0f}, engine::LayerBit(4)));
 }
 
 TEST_F(PhysicsTest, ShapeFollowsTheObjectsRotationAndScale) {

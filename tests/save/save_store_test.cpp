@@ -103,6 +103,16 @@ TEST(SaveStore, AbsentValuesGiveTheDefaults) {
     EXPECT_TRUE(store.hasFile("DATA_HERO"));
 }
 
+TEST(SaveStore, AnUnflushedWriteReplacesTheFileAndLeavesNothingBeside) {
+    TempDir dir;
+    RecordingLog log;
+    SaveStore store(dir.path(), log, WritePolicy{false, {}});
+    for (int stones : {3, 4, 5})
+        ASSERT_TRUE(store.saveData("DATA_STONE", stones).ok());
+    EXPECT_EQ(store.loadData("DATA_STONE", 0).value, 5);
+    EXPECT_FALSE(std::filesystem::exists(temporaryPathFor(store.pathOf("DATA_STONE"))));
+}
+
 struct Interruption {
     const char* name;
     WriteStep step;

@@ -26,6 +26,9 @@ struct BodyLink {
     std::uint64_t syncedVersion = 0;
     // The object's layer when the colliders last followed it; -1 before they ever did.
     int syncedLayer = -1;
+    // A bit for the layer of every collider that has been on the body: a line cast passes
+    // over a body that cannot hold a layer it looks for.
+    std::uint32_t colliderLayers = 0;
     // Creation order, newest highest: the world's own body list runs from high to low.
     std::uint64_t serial = 0;
 };

@@ -108,6 +108,7 @@ void Collider2D::attach() {
     def.friction = 0.4f;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);  // NOLINT
     fixture_ = makeFixture(*body, def, scale_);
+    linkOf(*body)->colliderLayers |= std::uint32_t{1} << layer_;
     if (rb != nullptr) rb->refreshMass();
     wake(*body);
 }
@@ -131,19 +132,16 @@ void Collider2D::dropFixture() {
     fixture_ = nullptr;
 }
 
-void Collider2D::followObject(bool posed) {
+void Collider2D::followObject(bool posed, Vec2 scale) {
     if (fixture_ == nullptr) return;
     if (const int layer = LayerMatrix::index(gameObject().layer); layer != layer_) {
         layer_ = layer;
+        linkOf(*fixture_->GetBody())->colliderLayers |= std::uint32_t{1} << layer_;
         fixture_->Refilter();
     }
-    if (!posed) return;
-    const Vec3 scale = transform().lossyScale();
-    const Vec2 flat{scale.x, scale.y};
-    if (!(flat == scale_)) {
-        scale_ = flat;
-        reshape(*fixture_->GetShape(), scale_);
-    }
+    if (!posed || scale == scale_) return;
+    scale_ = scale;
+    reshape(*fixture_->GetShape(), scale_);
 }
 
 void Collider2D::leaveWorld() {

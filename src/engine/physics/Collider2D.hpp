@@ -63,8 +63,9 @@ class Collider2D : public Component {
     void detach();
     // Forgets the fixture that its rigidbody's body is about to take with it.
     void dropFixture();
-    // Follows changes of the object's layer and, when its pose may have changed, its scale.
-    void followObject(bool posed);
+    // Follows changes of the object's layer and, when its pose may have changed, its world
+    // scale `scale`.
+    void followObject(bool posed, Vec2 scale);
     // Marks the end of one stay in the world: contacts recorded before it go stale.
     void leaveWorld();
 

@@ -15,6 +15,7 @@
 #include "engine/physics/LayerMask.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/scene/Ref.hpp"
+#include "engine/scene/Transform.hpp"
 
 namespace engine {
 
@@ -38,13 +39,19 @@ inline Collider2D* colliderOf(b2Fixture& fixture) {
     return reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);  // NOLINT
 }
 
-// Puts `body` where its object now stands and remembers both poses.
-inline void placeAtObject(b2Body& body, BodyLink& link) {
-    link.syncedPosition = link.transform->position().xy();
-    link.syncedRotation = link.transform->rotation();
-    body.SetTransform(toB2(link.syncedPosition), toRadians(link.syncedRotation));
+// Puts `body` at the object's world `position` and `rotation` and remembers both poses.
+inline void placeAt(b2Body& body, BodyLink& link, Vec2 position, float rotation) {
+    link.syncedPosition = position;
+    link.syncedRotation = rotation;
+    body.SetTransform(toB2(position), toRadians(rotation));
     link.bodyPosition = fromB2(body.GetPosition());
     link.bodyAngle = body.GetAngle();
+}
+
+// Puts `body` where its object now stands and remembers both poses.
+inline void placeAtObject(b2Body& body, BodyLink& link) {
+    const Transform::Pose& pose = link.transform->pose();
+    placeAt(body, link, pose.position.xy(), pose.rotation);
 }
 
 // The collider state the world's machinery reads.

@@ -123,7 +123,9 @@ bool PhysicsWorld::LinecastHits(Vec2 from, Vec2 to, int layerMask) {
     input.maxFraction = 1.0f;
     // The few colliders the mask lets through are tested directly: the tree walk that
     // finds the nearest costs more than testing them all when any hit will do.
+    const auto wanted = static_cast<std::uint32_t>(layerMask);
     for (b2Body* body : impl_->live) {
+        if ((linkOf(*body)->colliderLayers & wanted) == 0) continue;
         for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
             if (!filter.accepts(*f)) continue;
             if (queriesStartInColliders && f->TestPoint(start)) return true;

@@ -125,22 +125,23 @@ void PhysicsWorld::SyncTransforms() {
         const int layer = link.transform->gameObject().layer;
         if (!posed && layer == link.syncedLayer) continue;
         link.syncedLayer = layer;
+        const Transform::Pose& pose = link.transform->pose(round);
         bool reshaped = false;
         for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
             Collider2D& c = *colliderOf(*f);
             const Vec2 scale = c.scale_;
-            c.followObject(posed);
+            c.followObject(posed, pose.scale.xy());
             reshaped = reshaped || !(c.scale_ == scale);
         }
         if (reshaped && link.rigidbody != nullptr) link.rigidbody->refreshMass();
         if (!posed) continue;
         link.syncedVersion = version;
-        const Vec2 position = link.transform->position().xy();
-        const float rotation = link.transform->rotation();
-        const bool moved = !(position == link.syncedPosition) || rotation != link.syncedRotation;
+        const Vec2 position = pose.position.xy();
+        const bool moved =
+            !(position == link.syncedPosition) || pose.rotation != link.syncedRotation;
         if (!moved && !reshaped) continue;
         // Setting the pose also refreshes the shapes' bounds after a reshape.
-        placeAtObject(*body, link);
+        placeAt(*body, link, position, pose.rotation);
         if (body->GetType() == b2_staticBody) {
             wakeAround(world, *body);
         } else {

@@ -1,6 +1,7 @@
 #include "engine/platform/FileIO.hpp"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,6 +59,22 @@ bool writeAll(int fd, std::string_view bytes) {
 
 WriteFaultAction ask(const WriteFault& fault, WriteStep step) {
     return fault ? fault(step) : WriteFaultAction::proceed;
+}
+
+// Puts `tmp` in place of `target`. Over an existing file whose new bytes are not flushed yet, a
+// plain rename makes ext4 push those bytes to the disk on the spot (its guard for programs that
+// never flush), which stalls for milliseconds on a busy disk. Swapping the two names is just as
+// atomic and costs nothing; the old bytes, now under the temporary name, are removed after.
+bool replaceFile(const std::filesystem::path& tmp, const std::filesystem::path& target,
+                 bool flushed) {
+#if defined(__linux__)
+    if (!flushed &&
+        ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        ::unlink(tmp.c_str());
+        return true;
+    }
+#endif
+    return ::rename(tmp.c_str(), target.c_str()) == 0;
 }
 
 }  // namespace
@@ -191,7 +208,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content
         case WriteFaultAction::fail:
             return failed("rename", EIO);
         case WriteFaultAction::proceed:
-            if (::rename(tmp.c_str(), path.c_str()) != 0) return failed("rename", errno);
+            if (!replaceFile(tmp, path, policy.sync)) return failed("rename", errno);
             break;
     }
     if (!policy.sync) return true;

@@ -49,20 +49,19 @@ bool Transform::localsAsSeen() const {
 bool Transform::poseCurrent(std::uint64_t round) const {
     // A parent whose number is the one a child saw may itself be stale, so the walk goes
     // all the way up, or to a transform this round has already vouched for.
+    if (round != 0 && currentIn_ == round) return true;
     const Transform* t = this;
+    const Transform* up = parent();
     for (;;) {
-        if (round != 0 && t->currentIn_ == round) break;
-        const Transform* up = t->parent();
         if (t->version_ == 0 || up != t->seenParent_ || !t->localsAsSeen()) return false;
-        if (up == nullptr) {
-            t = nullptr;
-            break;
-        }
+        if (up == nullptr) break;
         if (up->version_ != t->seenParentVersion_) return false;
+        if (round != 0 && up->currentIn_ == round) break;
         t = up;
+        up = t->parent();
     }
     if (round != 0) {
-        for (const Transform* w = this; w != t; w = w->parent())
+        for (const Transform* w = this; w != up; w = w->parent())
             w->currentIn_ = round;
     }
     return true;
@@ -96,11 +95,16 @@ std::uint64_t Transform::version() const {
 }
 
 std::uint64_t Transform::version(std::uint64_t round) const {
+    (void)pose(round);
+    return version_;
+}
+
+const Transform::Pose& Transform::pose(std::uint64_t round) const {
     if (!poseCurrent(round)) {
         recompose();
         currentIn_ = round;
     }
-    return version_;
+    return pose_;
 }
 
 Vec3 Transform::position() const {

@@ -37,6 +37,18 @@ class Transform {
     // Maps a world point into this transform's local space.
     [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const;
 
+    // World position, scale and rotation (degrees) at once.
+    struct Pose {
+        Vec3 position;
+        Vec3 scale = Vec3::one();
+        float rotation = 0.0f;
+    };
+    // The world pose, composed top-down in one walk and kept until something it was made
+    // from changes.
+    [[nodiscard]] const Pose& pose() const;
+    // The same within a batch round (see version(round)).
+    [[nodiscard]] const Pose& pose(std::uint64_t round) const;
+
     // A number that changes whenever the world pose may have changed (this transform's
     // local values, a parent's or the parent itself); callers compare it with the one
     // they saw last to skip work for objects that stood still.
@@ -47,14 +59,6 @@ class Transform {
     [[nodiscard]] std::uint64_t version(std::uint64_t round) const;
 
   private:
-    struct Pose {
-        Vec3 position;
-        Vec3 scale = Vec3::one();
-        float rotation = 0.0f;
-    };
-    // The world pose, composed top-down in one walk and kept until something it was made
-    // from changes.
-    [[nodiscard]] const Pose& pose() const;
     // Whether the kept pose still matches this transform's and every parent's values: one
     // walk up that composes nothing, as almost every ask finds nothing moved. It stops at a
     // transform already found current in `round` (0: none).

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "engine/platform/Log.hpp"
 #include "engine/render/Camera.hpp"
@@ -30,6 +31,10 @@ engine::Color PlaceholderColor(const std::string& name) {
             0.35f + static_cast<float>((h >> 16) & 0xFFU) / 512.0f, 1.0f};
 }
 
+SDL_Color Mod(engine::Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
 engine::Color Times(engine::Color a, engine::Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -43,7 +48,8 @@ FrameRenderer::FrameRenderer(SDL_Renderer& renderer, engine::Log& log, const std
       sprites_(sprites),
       textures_(renderer, log),
       fonts_(log, language),
-      text_(renderer, fonts_, textures_, [this](int n) { return sprites_.TextSprite(n); }) {
+      text_(renderer, fonts_, textures_, [this](int n) { return sprites_.TextSprite(n); }),
+      painter_(renderer) {
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     if (fonts_.ok())
         log_.Info("[Fonts] using " + fonts_.path().string() + " face " +
@@ -62,22 +68,47 @@ SDL_Rect FrameRenderer::GameArea(int w, int h) {
 
 void FrameRenderer::Draw(engine::Scene* scene, SDL_Rect area) {
     area_ = area;
+    SDL_Point output{0, 0};
+    SDL_GetRendererOutputSize(&renderer_, &output.x, &output.y);
+    const bool whole = whole_ || !painter_.keepsPixels() || output.x != lastOutput_.x ||
+                       output.y != lastOutput_.y || area.x != lastArea_.x ||
+                       area.y != lastArea_.y || area.w != lastArea_.w || area.h != lastArea_.h;
     SDL_RenderSetViewport(&renderer_, nullptr);
     SDL_RenderSetClipRect(&renderer_, nullptr);
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(&renderer_);
+    if (whole) {
+        // The bars: only ever drawn whole, they never change on their own.
+        SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(&renderer_);
+    }
     SDL_RenderSetViewport(&renderer_, &area_);
+    list_.Reset(area.w, area.h);
+    list_.Fill({0, 0, static_cast<float>(area.w), static_cast<float>(area.h)}, {0, 0, 0, 255});
     if (scene != nullptr) {
         drawWorld(*scene);
         drawCanvases(*scene);
     }
+    const SDL_Rect local{0, 0, area.w, area.h};
+    if (whole) {
+        dirty_.assign(1, local);
+    } else {
+        dirty_ = DirtyRects(last_, list_.commands(), local, 8);
+    }
+    painter_.Paint(list_.commands(), dirty_);
+    drawn_.clear();
+    for (const SDL_Rect& r : dirty_)
+        drawn_.push_back({r.x + area.x, r.y + area.y, r.w, r.h});
+    if (whole) drawn_.assign(1, {0, 0, output.x, output.y});
+    list_.Recycle(std::exchange(last_, list_.Take()));
+    lastArea_ = area;
+    lastOutput_ = output;
+    whole_ = false;
     SDL_RenderSetClipRect(&renderer_, nullptr);
     text_.EndFrame();
+    painter_.EndFrame();
 }
 
 void FrameRenderer::fill(SDL_FRect dst, engine::Color color) {
-    SDL_SetRenderDrawColor(&renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
-    SDL_RenderFillRectF(&renderer_, &dst);
+    list_.Fill(dst, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)});
 }
 
 void FrameRenderer::drawSprite(const engine::Sprite& sprite, SDL_FRect dst, engine::Color color,
@@ -88,12 +119,10 @@ void FrameRenderer::drawSprite(const engine::Sprite& sprite, SDL_FRect dst, engi
         fill(dst, Times(PlaceholderColor(sprite.name), color));
         return;
     }
-    SDL_SetTextureColorMod(tex, Byte(color.r), Byte(color.g), Byte(color.b));
-    SDL_SetTextureAlphaMod(tex, Byte(color.a));
     const SDL_Rect src{static_cast<int>(sprite.region.x), static_cast<int>(sprite.region.y),
                        sprite.width, sprite.height};
     const SDL_Rect* srcp = sprite.region.width > 0.0f ? &src : nullptr;
-    SDL_RenderCopyExF(&renderer_, tex, srcp, &dst, angle, nullptr, flip);
+    list_.CopyEx(tex, srcp, dst, Mod(color), angle, flip);
 }
 
 void FrameRenderer::drawImage(const engine::Image& image, SDL_FRect dst, float ppu,
@@ -111,8 +140,7 @@ void FrameRenderer::drawImage(const engine::Image& image, SDL_FRect dst, float p
         drawSprite(sprite, dst, color, SDL_FLIP_NONE, 0.0);
         return;
     }
-    SDL_SetTextureColorMod(tex, Byte(color.r), Byte(color.g), Byte(color.b));
-    SDL_SetTextureAlphaMod(tex, Byte(color.a));
+    const SDL_Color mod = Mod(color);
     const float sx = sprite.region.width > 0.0f ? sprite.region.x : 0.0f;
     const float sy = sprite.region.width > 0.0f ? sprite.region.y : 0.0f;
     const auto sw = static_cast<float>(sprite.width);
@@ -124,7 +152,7 @@ void FrameRenderer::drawImage(const engine::Image& image, SDL_FRect dst, float p
                            std::max(1, static_cast<int>(std::lround(sw * t))),
                            static_cast<int>(sh)};
         const SDL_FRect part{dst.x, dst.y, dst.w * t, dst.h};
-        SDL_RenderCopyF(&renderer_, tex, &src, &part);
+        list_.Copy(tex, &src, part, mod);
         return;
     }
     // Nine slices: corners keep their size, edges stretch one way, the middle both.
@@ -150,7 +178,7 @@ void FrameRenderer::drawImage(const engine::Image& image, SDL_FRect dst, float p
             const SDL_FRect part{dstX[col], dstY[row], dstX[col + 1] - dstX[col],
                                  dstY[row + 1] - dstY[row]};
             if (src.w <= 0 || src.h <= 0 || part.w <= 0.0f || part.h <= 0.0f) continue;
-            SDL_RenderCopyF(&renderer_, tex, &src, &part);
+            list_.Copy(tex, &src, part, mod);
         }
     }
 }
@@ -190,13 +218,13 @@ void FrameRenderer::drawCanvases(engine::Scene& scene) {
                 const SDL_Rect clip{
                     static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
                     static_cast<int>(std::ceil(c.w)), static_cast<int>(std::ceil(c.h))};
-                SDL_RenderSetClipRect(&renderer_, &clip);
+                list_.SetClip(&clip);
             } else {
-                SDL_RenderSetClipRect(&renderer_, nullptr);
+                list_.SetClip(nullptr);
             }
             const SDL_FRect dst = toPixels(item.rect);
             if (item.text != nullptr) {
-                text_.Draw(*item.text, dst, s * item.scale.y, item.color);
+                text_.Draw(list_, *item.text, dst, s * item.scale.y, item.color);
                 continue;
             }
             const engine::Image& img = *item.image;

@@ -4,8 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/SpriteLibrary.hpp"
+#include "platform/sdl/CommandPainter.hpp"
+#include "platform/sdl/DrawList.hpp"
 #include "platform/sdl/Fonts.hpp"
 #include "platform/sdl/TextRenderer.hpp"
 #include "platform/sdl/Textures.hpp"
@@ -20,7 +23,9 @@ struct Sprite;
 namespace delve::sdl {
 
 // Paints one frame of a scene: the bars around the game area (if any), the main camera's
-// sprites back to front, then every canvas, bottom first.
+// sprites back to front, then every canvas, bottom first. The frame's calls are compared
+// with the last frame's first; where the output keeps its pixels, only the rectangles
+// they differ in are drawn again.
 class FrameRenderer {
   public:
     FrameRenderer(SDL_Renderer& renderer, engine::Log& log, const std::string& language,
@@ -32,6 +37,10 @@ class FrameRenderer {
 
     // Draws `scene` (nothing but the bars when it is null) into `area` of the output.
     void Draw(engine::Scene* scene, SDL_Rect area);
+    // Makes the next frame draw everything, as when the output lost what it showed.
+    void Invalidate() { whole_ = true; }
+    // The rectangles of the output the last frame drew, in output pixels.
+    [[nodiscard]] const std::vector<SDL_Rect>& drawnRects() const { return drawn_; }
     [[nodiscard]] bool hasFont() const { return fonts_.ok(); }
 
   private:
@@ -52,6 +61,14 @@ class FrameRenderer {
     Fonts fonts_;
     TextRenderer text_;
     SDL_Rect area_{0, 0, 0, 0};
+    CommandPainter painter_;
+    DrawList list_;
+    std::vector<DrawCmd> last_;
+    std::vector<SDL_Rect> dirty_;
+    std::vector<SDL_Rect> drawn_;
+    SDL_Rect lastArea_{0, 0, 0, 0};
+    SDL_Point lastOutput_{0, 0};
+    bool whole_ = true;
 };
 
 }  // namespace delve::sdl

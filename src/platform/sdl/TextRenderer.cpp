@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/LineBreak.hpp"
 #include "engine/ui/RichText.hpp"
+#include "platform/sdl/DrawList.hpp"
 #include "platform/sdl/Fonts.hpp"
 #include "platform/sdl/Textures.hpp"
 
@@ -193,7 +194,8 @@ TextRenderer::Rendered* TextRenderer::render(const Piece& piece) {
     return &it->second;
 }
 
-void TextRenderer::Draw(const engine::Text& text, SDL_FRect box, float ppu, engine::Color color) {
+void TextRenderer::Draw(DrawList& out, const engine::Text& text, SDL_FRect box, float ppu,
+                        engine::Color color) {
     if (!fonts_.ok()) return;
     const std::string key = Key(text, box.w, box.h, ppu);
     auto it = layouts_.find(key);
@@ -211,18 +213,14 @@ void TextRenderer::Draw(const engine::Text& text, SDL_FRect box, float ppu, engi
             const SDL_Rect src{static_cast<int>(cell.region.x), static_cast<int>(cell.region.y),
                                cell.width, cell.height};
             const SDL_FRect dst{box.x + p.x, box.y + p.y, p.h, p.h};
-            SDL_SetTextureColorMod(sheet, 255, 255, 255);
-            SDL_SetTextureAlphaMod(sheet, Byte(c.a));
-            SDL_RenderCopyF(&renderer_, sheet, &src, &dst);
+            out.Copy(sheet, &src, dst, {255, 255, 255, Byte(c.a)});
             continue;
         }
         Rendered* r = render(p);
         if (r->texture == nullptr) continue;
-        SDL_SetTextureColorMod(r->texture, Byte(c.r), Byte(c.g), Byte(c.b));
-        SDL_SetTextureAlphaMod(r->texture, Byte(c.a));
         const SDL_FRect dst{std::round(box.x + p.x), std::round(box.y + p.y),
                             static_cast<float>(r->w), static_cast<float>(r->h)};
-        SDL_RenderCopyF(&renderer_, r->texture, nullptr, &dst);
+        out.Copy(r->texture, nullptr, dst, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
     }
 }
 

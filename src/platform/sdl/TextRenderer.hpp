@@ -17,6 +17,7 @@ class Text;
 
 namespace delve::sdl {
 
+class DrawList;
 class Fonts;
 class Textures;
 
@@ -33,9 +34,10 @@ class TextRenderer {
     TextRenderer& operator=(const TextRenderer&) = delete;
 
     // Draws `text` inside `box` (window pixels), `pixelsPerUnit` pixels to a canvas unit,
-    // in `color` where no tag sets one; `alpha` fades everything. Tells the text how tall
+    // in `color` where no tag sets one, into `out`. Tells the text how tall
     // it was laid out.
-    void Draw(const engine::Text& text, SDL_FRect box, float pixelsPerUnit, engine::Color color);
+    void Draw(DrawList& out, const engine::Text& text, SDL_FRect box, float pixelsPerUnit,
+              engine::Color color);
     // Frees what no frame has used for a while.
     void EndFrame();
 

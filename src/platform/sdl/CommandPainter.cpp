@@ -1,0 +1,155 @@
+#include "platform/sdl/CommandPainter.hpp"
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <utility>
+
+namespace delve::sdl {
+
+namespace {
+
+constexpr long kKeepFrames = 120;
+// Scaled copies kept beyond what the current frame uses. Something that grows or shrinks
+// every frame makes a new size each frame; this bounds what those leave behind.
+constexpr std::size_t kKeepBytes = 24U << 20U;
+
+}  // namespace
+
+std::size_t CommandPainter::ScaleKeyHash::operator()(const ScaleKey& k) const {
+    std::size_t h = std::hash<const void*>{}(k.texture);
+    for (const int v : {k.src.x, k.src.y, k.src.w, k.src.h, k.w, k.h})
+        h = h * 1000003U ^ std::hash<int>{}(v);
+    return h;
+}
+
+CommandPainter::CommandPainter(SDL_Renderer& renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(&renderer_, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+                (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
+
+CommandPainter::~CommandPainter() {
+    for (auto& [key, s] : scaled_) {
+        if (s.texture != nullptr) SDL_DestroyTexture(s.texture);
+    }
+}
+
+SDL_Texture* CommandPainter::scaled(const ScaleKey& key) {
+    if (const auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    SDL_Texture* t = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, key.w, key.h);
+    if (t != nullptr) {
+        // Copied over the whole target without blending: exactly the stretch the renderer
+        // would make on its own before blending it in.
+        SDL_Texture* target = SDL_GetRenderTarget(&renderer_);
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(key.texture, &mode);
+        SDL_SetRenderTarget(&renderer_, t);
+        SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(key.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(key.texture, 255);
+        SDL_RenderCopy(&renderer_, key.texture, &key.src, nullptr);
+        SDL_SetRenderTarget(&renderer_, target);
+        SDL_SetTextureBlendMode(key.texture, mode);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+    const std::size_t bytes = t != nullptr ? static_cast<std::size_t>(key.w) * key.h * 4 : 0;
+    bytes_ += bytes;
+    scaled_.emplace(key, Scaled{t, frame_, bytes});
+    return t;
+}
+
+DrawCmd CommandPainter::plain(const DrawCmd& cmd) {
+    if (cmd.kind != DrawCmd::Kind::copy) return cmd;
+    ScaleKey key{cmd.texture, cmd.src, cmd.dst.w, cmd.dst.h};
+    if (!cmd.hasSrc) {
+        key.src = {0, 0, 0, 0};
+        SDL_QueryTexture(cmd.texture, nullptr, nullptr, &key.src.w, &key.src.h);
+    }
+    if (key.src.w == key.w && key.src.h == key.h) return cmd;
+    SDL_Texture* t = scaled(key);
+    if (t == nullptr) return cmd;
+    DrawCmd out = cmd;
+    out.texture = t;
+    out.hasSrc = false;
+    return out;
+}
+
+void CommandPainter::draw(const DrawCmd& cmd) {
+    const SDL_Color c = cmd.color;
+    switch (cmd.kind) {
+        case DrawCmd::Kind::fill:
+            // An opaque fill blended paints the same pixels as one copied, only slower.
+            SDL_SetRenderDrawBlendMode(&renderer_,
+                                       c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(&renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(&renderer_, &cmd.dst);
+            return;
+        case DrawCmd::Kind::copy:
+            SDL_SetTextureColorMod(cmd.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(cmd.texture, c.a);
+            SDL_RenderCopy(&renderer_, cmd.texture, cmd.hasSrc ? &cmd.src : nullptr, &cmd.dst);
+            return;
+        case DrawCmd::Kind::copyEx:
+            SDL_SetTextureColorMod(cmd.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(cmd.texture, c.a);
+            SDL_RenderCopyExF(&renderer_, cmd.texture, cmd.hasSrc ? &cmd.src : nullptr,
+                              &cmd.exactDst, cmd.angle, nullptr, cmd.flip);
+            return;
+    }
+}
+
+void CommandPainter::Paint(const std::vector<DrawCmd>& cmds, const std::vector<SDL_Rect>& rects) {
+    if (rects.empty()) return;
+    // Scaling happens first: it draws into other targets, which must not fall between
+    // the frame's own calls.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(&renderer_, &viewport);
+    plain_.clear();
+    for (const DrawCmd& cmd : cmds) {
+        bool needed = false;
+        for (const SDL_Rect& r : rects)
+            needed = needed || SDL_HasIntersection(&cmd.bounds, &r) == SDL_TRUE;
+        if (needed) plain_.push_back(software_ ? plain(cmd) : cmd);
+    }
+    SDL_RenderSetViewport(&renderer_, &viewport);
+    for (const SDL_Rect& r : rects) {
+        for (const DrawCmd& cmd : plain_) {
+            if (SDL_HasIntersection(&cmd.bounds, &r) != SDL_TRUE) continue;
+            SDL_Rect clip = r;
+            if (cmd.hasClip) SDL_IntersectRect(&cmd.clip, &r, &clip);
+            SDL_RenderSetClipRect(&renderer_, &clip);
+            draw(cmd);
+        }
+    }
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void CommandPainter::EndFrame() {
+    const auto drop = [this](auto it) {
+        if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+        bytes_ -= it->second.bytes;
+        return scaled_.erase(it);
+    };
+    for (auto it = scaled_.begin(); it != scaled_.end();)
+        it = frame_ - it->second.lastUsed > kKeepFrames ? drop(it) : std::next(it);
+    if (bytes_ > kKeepBytes) {
+        std::vector<std::pair<long, ScaleKey>> old;
+        for (const auto& [key, s] : scaled_) {
+            if (s.lastUsed < frame_) old.emplace_back(s.lastUsed, key);
+        }
+        std::sort(old.begin(), old.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < old.size() && bytes_ > kKeepBytes; ++i)
+            drop(scaled_.find(old[i].second));
+    }
+    ++frame_;
+}
+
+}  // namespace delve::sdl

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sdl/DrawList.hpp"
+
+namespace delve::sdl {
+
+// Carries out a frame's drawing calls on the renderer inside some rectangles only. On a
+// software renderer a stretched copy comes from a texture scaled once to its size, so
+// every frame's copies are plain, and a copy cut by a rectangle paints exactly the
+// pixels the whole copy would.
+class CommandPainter {
+  public:
+    explicit CommandPainter(SDL_Renderer& renderer);
+    ~CommandPainter();
+    CommandPainter(const CommandPainter&) = delete;
+    CommandPainter& operator=(const CommandPainter&) = delete;
+
+    // Whether what was drawn stays in the output from one frame to the next (true for
+    // the software renderer), so a frame need only redraw what changed.
+    [[nodiscard]] bool keepsPixels() const { return software_; }
+    // Draws every call of `cmds` that reaches into one of `rects` (game-area pixels,
+    // the renderer's viewport set to the game area), cut to that rectangle.
+    void Paint(const std::vector<DrawCmd>& cmds, const std::vector<SDL_Rect>& rects);
+    // Frees scaled textures no frame has used for a while, and the oldest beyond a budget.
+    void EndFrame();
+
+  private:
+    struct ScaleKey {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{0, 0, 0, 0};
+        int w = 0;
+        int h = 0;
+        friend bool operator==(const ScaleKey& a, const ScaleKey& b) {
+            return a.texture == b.texture && a.src.x == b.src.x && a.src.y == b.src.y &&
+                   a.src.w == b.src.w && a.src.h == b.src.h && a.w == b.w && a.h == b.h;
+        }
+    };
+    struct ScaleKeyHash {
+        std::size_t operator()(const ScaleKey& k) const;
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        long lastUsed = 0;
+        std::size_t bytes = 0;
+    };
+
+    // The copy `cmd` stands for, made plain when it is stretched and can be pre-scaled.
+    DrawCmd plain(const DrawCmd& cmd);
+    SDL_Texture* scaled(const ScaleKey& key);
+    void draw(const DrawCmd& cmd);
+
+    SDL_Renderer& renderer_;
+    bool software_ = false;
+    std::unordered_map<ScaleKey, Scaled, ScaleKeyHash> scaled_;
+    std::vector<DrawCmd> plain_;
+    std::size_t bytes_ = 0;
+    long frame_ = 0;
+};
+
+}  // namespace delve::sdl
