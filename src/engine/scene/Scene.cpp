@@ -116,7 +116,8 @@ void Scene::forEachRunningComponent(TickList& list, Fn&& fn) {
             componentLimit = sequence_;
         }
         if (comp.sequence_ > componentLimit) continue;
-        if (comp.isActiveAndEnabled()) fn(comp);
+        // isActiveAndEnabled(), spelled out so the pass needs no call for it.
+        if (comp.enabled_ && !comp.isDestroyed() && obj.activeInHierarchy()) fn(comp);
     }
     list.passing = false;
 }
