@@ -16,6 +16,8 @@ export DELVE_TIDY_CACHE="${DELVE_TIDY_CACHE:-$cache_home/delve-tidy}"
 # Hits across checkouts in other folders (a CI clone is a new folder every time).
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=1
+# The sanitizer build uses precompiled headers; ccache caches their users only with these.
+export CCACHE_SLOPPINESS=pch_defines,time_macros
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache
 
 # Each stage's wall time is printed as the next one starts, to see where a slow run went.
