@@ -4,6 +4,7 @@
 
 #include "core/data/Content.hpp"
 #include "core/data/ContentCheck.hpp"
+#include "engine/render/SpriteLibrary.hpp"
 
 namespace {
 
@@ -32,6 +33,15 @@ void BM_LoadAndCheckContent(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadAndCheckContent)->Unit(benchmark::kMillisecond);
+
+// The same rule as the start asks it, of the art library it has loaded.
+void BM_CheckArtInLibrary(benchmark::State& state) {
+    const delve::Content content = delve::LoadContent(kData);
+    const auto art = engine::SpriteLibrary::Load(kData / "art");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(delve::CheckArt(content, art));
+}
+BENCHMARK(BM_CheckArtInLibrary)->Unit(benchmark::kMillisecond);
 
 // That every picture the content names exists (content_check's art rule).
 void BM_CheckArt(benchmark::State& state) {

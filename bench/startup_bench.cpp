@@ -10,6 +10,7 @@
 #include "app/GameConfig.hpp"
 #include "app/Scenes.hpp"
 #include "engine/Engine.hpp"
+#include "engine/render/SpriteLibrary.hpp"
 
 namespace {
 
@@ -32,6 +33,22 @@ void BM_ContentLoad(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ContentLoad)->Unit(benchmark::kMillisecond);
+
+// The art library from the art folder's index, as a start reads it.
+void BM_SpriteLibraryFromIndex(benchmark::State& state) {
+    const std::filesystem::path art = std::filesystem::path(DELVE_SOURCE_DATA_DIR) / "art";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::SpriteLibrary::Load(art));
+}
+BENCHMARK(BM_SpriteLibraryFromIndex)->Unit(benchmark::kMillisecond);
+
+// The same from every picture's header, as it is read without an index.
+void BM_SpriteLibraryFromFiles(benchmark::State& state) {
+    const std::filesystem::path art = std::filesystem::path(DELVE_SOURCE_DATA_DIR) / "art";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::SpriteLibrary::Scan(art));
+}
+BENCHMARK(BM_SpriteLibraryFromFiles)->Unit(benchmark::kMillisecond);
 
 void BM_MainSceneToFirstFrame(benchmark::State& state) {
     delve::GameConfig config;

@@ -29,8 +29,11 @@ bool LoadGameData(GameConfig& config, const std::filesystem::path& dataDir, std:
     // The rules of content_check, so the game never plays on content it rejects and saves
     // what comes of it.
     std::vector<std::string> problems = CheckContent(content);
+    auto sprites = std::make_shared<const engine::SpriteLibrary>(
+        engine::SpriteLibrary::Load(config.contentDir / "art"));
     if (const auto art = config.contentDir / "art"; std::filesystem::is_directory(art)) {
-        std::vector<std::string> missing = CheckArt(content, art);
+        // Against the pictures as the game will draw them, not file by file.
+        std::vector<std::string> missing = CheckArt(content, *sprites);
         problems.insert(problems.end(), missing.begin(), missing.end());
     }
     if (!problems.empty()) {
@@ -43,8 +46,7 @@ bool LoadGameData(GameConfig& config, const std::filesystem::path& dataDir, std:
         return false;
     }
     config.content = std::make_shared<const Content>(std::move(content));
-    config.sprites = std::make_shared<const engine::SpriteLibrary>(
-        engine::SpriteLibrary::Load(config.contentDir / "art"));
+    config.sprites = std::move(sprites);
     config.sounds = std::make_shared<const engine::AudioLibrary>(
         engine::AudioLibrary::Load(config.contentDir / "sound"));
     // Settings problems are worth a line on the console, not a refusal to start.

@@ -186,13 +186,11 @@ SaveStatus SaveStore::recover(engine::WallTime now) {
 }
 
 void SaveStore::pruneBackups(engine::WallTime now) {
-    for (const std::filesystem::path& failed : sweeper_->takeFailures())
-        log_.Info("[SaveStore] Could not delete the old backup " + failed.string());
-    std::vector<std::filesystem::path> drop;
-    for (const SaveBackup& old :
-         backupsToDrop(listBackups(dataDir_ / backupsName), now, keepLatest, keepDays))
-        drop.push_back(old.folder);
-    sweeper_->sweep(drop);
+    for (const SaveBackup& old : backupsToDrop(backups(), now, keepLatest, keepDays)) {
+        std::error_code ec;
+        std::filesystem::remove_all(old.folder, ec);
+        if (ec) log_.Info("[SaveStore] Could not delete the old backup " + old.folder.string());
+    }
 }
 
 }  // namespace delve

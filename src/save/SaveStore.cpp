@@ -78,7 +78,6 @@ SaveStatus SaveStore::writeEntry(std::string_view key, OrderedJson value) {
 }
 
 std::vector<SaveBackup> SaveStore::backups() const {
-    sweeper_->wait();
     return listBackups(dataDir_ / backupsName);
 }
 
@@ -94,7 +93,6 @@ SaveStatus SaveStore::delData(std::string_view key) {
 
 SaveStatus SaveStore::deleteAllData() {
     // The backups go too: a save deleted on purpose must not come back at the next start.
-    sweeper_->wait();
     for (std::string_view name : {folderName, committedName, stagingName, backupsName}) {
         const std::filesystem::path path = dataDir_ / name;
         std::error_code ec;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +9,6 @@
 
 #include "engine/platform/Clock.hpp"
 #include "engine/platform/Log.hpp"
-#include "save/BackupSweeper.hpp"
 #include "save/RecordJson.hpp"
 #include "save/SafeFile.hpp"
 #include "save/SaveBackups.hpp"
@@ -51,7 +49,7 @@ struct StoredValue {
 // files are written into a fresh folder beside the live one, which is then renamed into place,
 // so whatever the moment of a crash the next start finds the previous save or the new one,
 // whole. Each save that is replaced is kept as a backup (the last few, and one a day for a
-// week); the ones no longer kept are deleted off the save's path. A file that exists but cannot be
+// week). A file that exists but cannot be
 // read is moved to KEY.kvs.bad (then KEY.kvs.2.bad,
 // ...) and logged.
 class SaveStore {
@@ -109,7 +107,7 @@ class SaveStore {
     // Finishes or discards a whole save that a crash interrupted. Runs before any read; safe
     // to call at any time.
     SaveStatus recover(engine::WallTime now);
-    // The earlier saves, newest first, once the deletion of the ones no longer kept is over.
+    // The earlier saves, newest first.
     [[nodiscard]] std::vector<SaveBackup> backups() const;
 
     // Deletes the file of `key`; a missing file is not an error.
@@ -144,7 +142,7 @@ class SaveStore {
     // The error that stops `step` on `path` when the fault says so; `crashed` set for a crash.
     std::optional<SaveError> refused(WriteStep step, const std::filesystem::path& path,
                                      bool& crashed) const;
-    // Hands the backups that the keeping rule no longer wants to the sweeper.
+    // Deletes the backups that the keeping rule no longer wants.
     void pruneBackups(engine::WallTime now);
     // The fault's verdict on a step.
     WriteFaultAction ask(WriteStep step) const;
@@ -156,7 +154,6 @@ class SaveStore {
     // Whether every file of the live save is known to be on the disk, so that a second name
     // for a file carried over needs no flush; only a flushed commit of this store makes it so.
     bool liveFlushed_ = false;
-    std::unique_ptr<BackupSweeper> sweeper_ = std::make_unique<BackupSweeper>();
 };
 
 template <class T>

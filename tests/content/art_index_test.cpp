@@ -17,8 +17,14 @@ TEST(ArtIndex, ShippedIndexMatchesThePictures) {
     const auto indexed =
         engine::ReadArtIndex(*text, art, engine::ReadSlices(art / "ui" / "slices.json"));
     ASSERT_TRUE(indexed.has_value()) << "data/art/index.txt does not read";
-    EXPECT_TRUE(*indexed == engine::SpriteLibrary::Scan(art))
+    const auto scanned = engine::SpriteLibrary::Scan(art);
+    EXPECT_TRUE(*indexed == scanned)
         << "data/art/index.txt is out of date: run python3 tools/content/art_index.py";
+    // Spelled alike too, not only equal as paths: log lines name the same files.
+    EXPECT_EQ(indexed->Find("icons", "potion_1")->path.get().native(),
+              scanned.Find("icons", "potion_1")->path.get().native());
+    EXPECT_EQ(indexed->FindClip("hero_walk")->frames.at(1).path.get().native(),
+              scanned.FindClip("hero_walk")->frames.at(1).path.get().native());
 }
 
 }  // namespace

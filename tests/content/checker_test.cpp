@@ -10,6 +10,7 @@
 #include "ContentTestSupport.hpp"
 #include "core/data/Content.hpp"
 #include "core/data/ContentCheck.hpp"
+#include "engine/render/SpriteLibrary.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
@@ -33,6 +34,7 @@ TEST(ShippedContent, EveryPictureExistsWhenTheArtIsThere) {
     const std::filesystem::path art = kData / "art";
     if (!std::filesystem::is_directory(art)) GTEST_SKIP() << "no data/art in this checkout yet";
     EXPECT_EQ(delve::CheckArt(Shipped(), art), Messages{});
+    EXPECT_EQ(delve::CheckArt(Shipped(), engine::SpriteLibrary::Load(art)), Messages{});
 }
 
 // The shipped content with one thing broken: each case must give exactly its one message.
@@ -182,21 +184,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenContent, ::testing::ValuesIn(kBreakages),
 
 TEST(ArtCheck, NamesTheMissingPictureAndTheFieldThatWantsIt) {
     const delve::testing::TempDir art("delve-art-check");
+    // Just the header of a 32x32 PNG: all the art library reads.
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x20\0\0\0\x20", 24);
     for (const auto& item : Shipped().dataSet.items()) {
         std::filesystem::create_directories(art / "icons");
-        std::ofstream(art / "icons" / (item.img + ".png")) << "x";
+        std::ofstream(art / "icons" / (item.img + ".png")) << png;
         if (item.type == "wand") {
             std::filesystem::create_directories(art / "fx");
-            std::ofstream(art / "fx" / (item.fx1 + ".png")) << "x";
+            std::ofstream(art / "fx" / (item.fx1 + ".png")) << png;
         }
     }
     for (const char* kind : {"sword", "wsword", "jsword"}) {
         std::filesystem::create_directories(art / "anim" / (std::string("swing_") + kind));
-        std::ofstream(art / "anim" / (std::string("swing_") + kind) / "0.png") << "x";
+        std::ofstream(art / "anim" / (std::string("swing_") + kind) / "0.png") << png;
     }
     for (const auto& enemy : Shipped().dataSet.enemies()) {
         std::filesystem::create_directories(art / "anim" / enemy.image);
-        std::ofstream(art / "anim" / enemy.image / "0.png") << "x";
+        std::ofstream(art / "anim" / enemy.image / "0.png") << png;
     }
     EXPECT_EQ(delve::CheckArt(Shipped(), art.path()), Messages{});
 
@@ -209,6 +213,8 @@ TEST(ArtCheck, NamesTheMissingPictureAndTheFieldThatWantsIt) {
     EXPECT_TRUE(Lists(problems,
                       "ItemDB record \"item86\": field \"fx1\": no picture "
                       "fx/wandThunderFx3.png"));
+    // The start checks the library loaded from the folder, with the same messages.
+    EXPECT_EQ(delve::CheckArt(Shipped(), engine::SpriteLibrary::Scan(art.path())), problems);
 }
 
 // The designer's tool over a folder: exit code and what it prints.

@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/data/ContentCheckParts.hpp"
 #include "core/data/ContentRules.hpp"
@@ -77,23 +79,26 @@ bool HasNonAscii(const std::string& s) {
                        [](char c) { return static_cast<unsigned char>(c) > 127; });
 }
 
-void LanguageList(const std::string& where, const char* field, const std::vector<std::string>& list,
+// `where` names the record; it is asked only when there is something to report.
+template <class Where>
+void LanguageList(const Where& where, const char* field, const std::vector<std::string>& list,
                   std::vector<std::string>& out) {
-    const std::string at = where + ": field \"" + field + "\": ";
+    const auto at = [&] { return where() + ": field \"" + field + "\": "; };
     if (list.size() != kLanguageNames.size()) {
-        out.push_back(at + "has " + std::to_string(list.size()) +
+        out.push_back(at() + "has " + std::to_string(list.size()) +
                       " entries, needs 5 (ja, en, zhcn, zhtw, ko)");
         return;
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string entry =
-            "entry " + std::to_string(i) + " (" + std::string(kLanguageNames[i]) + ")";
+        const auto entry = [&] {
+            return "entry " + std::to_string(i) + " (" + std::string(kLanguageNames[i]) + ")";
+        };
         if (list[i].empty()) {
-            out.push_back(at + entry + " is empty");
+            out.push_back(at() + entry() + " is empty");
         } else if (i != kEnglish && list[i] == list[kEnglish]) {
-            out.push_back(at + entry + " is a copy of the English " + Quoted(list[i]));
+            out.push_back(at() + entry() + " is a copy of the English " + Quoted(list[i]));
         } else if (i != kEnglish && !HasNonAscii(list[i])) {
-            out.push_back(at + entry + " is not translated: " + Quoted(list[i]));
+            out.push_back(at() + entry() + " is not translated: " + Quoted(list[i]));
         }
     }
 }
@@ -112,17 +117,21 @@ const ItemDBData* ItemById(const DataSet& data, int id) {
 }
 
 void Keys(const DataSet& data, std::vector<std::string>& out) {
-    std::map<std::string, int> uses;
+    std::unordered_map<std::string_view, int> uses;
+    uses.reserve(data.items().size() + data.enemies().size() + data.texts().size());
     for (const auto& r : data.items())
         ++uses[r.key];
     for (const auto& r : data.enemies())
         ++uses[r.key];
     for (const auto& r : data.texts())
         ++uses[r.key];
+    // Reported in key order.
+    std::map<std::string_view, int> repeated;
     for (const auto& [key, n] : uses)
-        if (n > 1)
-            out.push_back("key " + Quoted(key) + " is used by " + std::to_string(n) +
-                          " records; keys must be unique in the whole data set");
+        if (n > 1) repeated.emplace(key, n);
+    for (const auto& [key, n] : repeated)
+        out.push_back("key " + Quoted(key) + " is used by " + std::to_string(n) +
+                      " records; keys must be unique in the whole data set");
     IdRange(data.items(), "ItemDB", "item", kItemCount, out);
     IdRange(data.enemies(), "EnemyDB", "enm", kEnemyCount, out);
     for (const TextKey& k : GameTextKeys())
@@ -131,30 +140,33 @@ void Keys(const DataSet& data, std::vector<std::string>& out) {
 
 void Languages(const DataSet& data, std::vector<std::string>& out) {
     for (const auto& item : data.items()) {
-        LanguageList(ItemWhere(item), "name", item.name, out);
-        LanguageList(ItemWhere(item), "des", item.des, out);
+        const auto where = [&] { return ItemWhere(item); };
+        LanguageList(where, "name", item.name, out);
+        LanguageList(where, "des", item.des, out);
     }
     for (const auto& enemy : data.enemies())
-        LanguageList(EnemyWhere(enemy), "name", enemy.name, out);
+        LanguageList([&] { return EnemyWhere(enemy); }, "name", enemy.name, out);
     for (const auto& text : data.texts())
-        LanguageList("LangDB record " + Quoted(text.key), "lang", text.lang, out);
+        LanguageList([&] { return "LangDB record " + Quoted(text.key); }, "lang", text.lang, out);
 
     for (const TextKey& k : GameTextKeys()) {
         const LangDBData* text = data.GetLang(k.key);
         if (text == nullptr) continue;
         for (std::size_t i = 0; i < text->lang.size() && i < kLanguageNames.size(); ++i) {
-            const std::string at = "LangDB record \"" + k.key + "\": field \"lang\": entry " +
-                                   std::to_string(i) + " (" + std::string(kLanguageNames[i]) + ")";
+            const auto at = [&] {
+                return "LangDB record \"" + k.key + "\": field \"lang\": entry " +
+                       std::to_string(i) + " (" + std::string(kLanguageNames[i]) + ")";
+            };
             const bool has0 = text->lang[i].find("{0}") != std::string::npos;
-            if (k.takesArgument && !has0) out.push_back(at + " lacks \"{0}\" for its argument");
+            if (k.takesArgument && !has0) out.push_back(at() + " lacks \"{0}\" for its argument");
             if (!k.takesArgument && has0)
-                out.push_back(at + " holds \"{0}\", but the text is shown without arguments");
+                out.push_back(at() + " holds \"{0}\", but the text is shown without arguments");
             if (text->lang[i].find("{1}") != std::string::npos)
-                out.push_back(at + " holds \"{1}\"; only one argument is ever given");
+                out.push_back(at() + " holds \"{1}\"; only one argument is ever given");
             const auto mark = text->lang[i].find("{0}");
             if (i == kKoreanIndex && mark != std::string::npos &&
                 FixedParticleAt(std::string_view(text->lang[i]).substr(mark + 3)))
-                out.push_back(at +
+                out.push_back(at() +
                               " fixes the particle after \"{0}\"; write both forms, as "
                               "\"을(를)\", so it suits the word put in");
         }

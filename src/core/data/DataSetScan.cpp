@@ -48,23 +48,25 @@ class Cursor {
         out.clear();
         if (!Eat('"')) return false;
         while (p_ < end_) {
+            // Copy a whole run of plain characters and UTF-8 sequences at once.
             const char* run = p_;
-            while (p_ < end_ && Plain(*p_))
-                ++p_;
+            while (p_ < end_) {
+                if (Plain(*p_)) {
+                    ++p_;
+                } else if (const std::ptrdiff_t n = Utf8Size(); n > 0) {
+                    p_ += n;
+                } else {
+                    break;
+                }
+            }
             out.append(run, p_);
             if (p_ == end_) return false;
-            const auto c = static_cast<unsigned char>(*p_);
-            if (c == '"') {
+            if (*p_ == '"') {
                 ++p_;
                 return true;
             }
-            if (c == '\\') {
-                if (!Escape(out)) return false;
-            } else if (c >= 0x80) {
-                if (!Utf8(out)) return false;
-            } else {
-                return false;  // a control character
-            }
+            // An escape, or a control character or broken UTF-8, which fail.
+            if (*p_ != '\\' || !Escape(out)) return false;
         }
         return false;
     }
@@ -196,9 +198,9 @@ class Cursor {
         return true;
     }
 
-    // One well-formed UTF-8 sequence (no overlong forms, no surrogates, nothing past
-    // U+10FFFF), copied as it stands.
-    bool Utf8(std::string& out) {
+    // The length of the well-formed UTF-8 sequence at the cursor (no overlong forms, no
+    // surrogates, nothing past U+10FFFF), or 0 when there is none.
+    [[nodiscard]] std::ptrdiff_t Utf8Size() const {
         const auto byte = [&](std::ptrdiff_t i) {
             return p_ + i < end_ ? static_cast<unsigned char>(p_[i]) : 0U;
         };
@@ -217,14 +219,12 @@ class Cursor {
             if (lead == 0xF0) lo = 0x90;
             if (lead == 0xF4) hi = 0x8F;
         } else {
-            return false;
+            return 0;
         }
-        if (byte(1) < lo || byte(1) > hi) return false;
+        if (byte(1) < lo || byte(1) > hi) return 0;
         for (std::ptrdiff_t i = 2; i < size; ++i)
-            if (byte(i) < 0x80 || byte(i) > 0xBF) return false;
-        out.append(p_, p_ + size);
-        p_ += size;
-        return true;
+            if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+        return size;
     }
 
     const char* p_;

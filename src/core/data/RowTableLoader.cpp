@@ -1,7 +1,8 @@
 #include "core/data/RowTableLoader.hpp"
 
+#include <algorithm>
 #include <charconv>
-#include <sstream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,45 +16,52 @@ namespace {
 template <class Row>
 using Column = std::pair<const char*, int Row::*>;
 
-std::vector<std::string> SplitCells(const std::string& line) {
-    std::vector<std::string> cells;
-    std::string cell;
-    std::istringstream in(line);
-    while (std::getline(in, cell, ','))
-        cells.push_back(cell);
-    if (!line.empty() && line.back() == ',') cells.emplace_back();
-    for (std::string& c : cells) {
-        const auto first = c.find_first_not_of(" \t");
-        const auto last = c.find_last_not_of(" \t");
-        c = first == std::string::npos ? std::string() : c.substr(first, last - first + 1);
+// The cells of `line` split at every comma, spaces and tabs around each one trimmed.
+void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
+    cells.clear();
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = line.find(',', start);
+        std::string_view cell = line.substr(start, comma - start);
+        const auto first = cell.find_first_not_of(" \t");
+        const auto last = cell.find_last_not_of(" \t");
+        cells.push_back(first == std::string_view::npos ? std::string_view()
+                                                        : cell.substr(first, last - first + 1));
+        if (comma == std::string_view::npos) return;
+        start = comma + 1;
     }
-    return cells;
 }
 
 template <class Row>
 std::vector<Row> ParseTable(const std::string& text, const std::string& file,
                             const std::vector<Column<Row>>& columns) {
     std::vector<Row> rows;
-    std::istringstream in(text);
-    std::string line;
+    std::vector<std::string_view> cells;
+    const std::string_view all(text);
+    std::size_t next = 0;
     int lineNo = 0;
     bool headerSeen = false;
-    while (std::getline(in, line)) {
+    // Messages are put together only for a line at fault.
+    const auto at = [&] { return file + ": line " + std::to_string(lineNo); };
+    const auto row = [&] { return at() + " (row " + std::to_string(rows.size()) + ")"; };
+    while (next < all.size()) {
+        const std::size_t end = std::min(all.find('\n', next), all.size());
+        std::string_view line = all.substr(next, end - next);
+        next = end + 1;
         ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (lineNo == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        std::vector<std::string> cells = SplitCells(line);
-        const std::string at = file + ": line " + std::to_string(lineNo);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (lineNo == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+        if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+        SplitCells(line, cells);
         if (!headerSeen) {
-            std::string expected;
-            for (const auto& c : columns)
-                expected += (expected.empty() ? "" : ",") + std::string(c.first);
             bool same = cells.size() == columns.size();
             for (std::size_t i = 0; same && i < cells.size(); ++i)
                 same = cells[i] == columns[i].first;
             if (!same) {
-                std::string msg = at + ": header must be \"";
+                std::string expected;
+                for (const auto& c : columns)
+                    expected += (expected.empty() ? "" : ",") + std::string(c.first);
+                std::string msg = at() + ": header must be \"";
                 msg += expected;
                 msg += "\"";
                 throw ContentError(msg);
@@ -61,18 +69,17 @@ std::vector<Row> ParseTable(const std::string& text, const std::string& file,
             headerSeen = true;
             continue;
         }
-        const std::string row = at + " (row " + std::to_string(rows.size()) + ")";
         if (cells.size() != columns.size())
-            throw ContentError(row + ": has " + std::to_string(cells.size()) + " cells, needs " +
+            throw ContentError(row() + ": has " + std::to_string(cells.size()) + " cells, needs " +
                                std::to_string(columns.size()));
         Row r{};
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            const std::string& cell = cells[i];
+            const std::string_view cell = cells[i];
             int value = 0;
-            const char* end = cell.data() + cell.size();
-            auto [ptr, ec] = std::from_chars(cell.data(), end, value);
-            if (cell.empty() || ec != std::errc() || ptr != end) {
-                std::string msg = row + ": column \"" + columns[i].first + "\": ";
+            const char* cellEnd = cell.data() + cell.size();
+            auto [ptr, ec] = std::from_chars(cell.data(), cellEnd, value);
+            if (cell.empty() || ec != std::errc() || ptr != cellEnd) {
+                std::string msg = row() + ": column \"" + columns[i].first + "\": ";
                 msg += Quoted(cell);
                 msg += " is not a whole number";
                 throw ContentError(msg);
