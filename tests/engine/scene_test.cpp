@@ -182,6 +182,40 @@ TEST_F(SceneTest, AComponentSwitchedOffEarlierInThePassMissesIt) {
     EXPECT_EQ(std::count(j.begin(), j.end(), "t.Start"), 1) << "Start ran in its own pass";
 }
 
+// Has only a LateUpdate of its own.
+class LateProbe : public engine::Component {
+  public:
+    LateProbe(std::shared_ptr<std::vector<std::string>> journal, std::string id)
+        : journal_(std::move(journal)), id_(std::move(id)) {}
+
+  protected:
+    void LateUpdate() override { journal_->push_back(id_ + ".LateUpdate"); }
+
+  private:
+    std::shared_ptr<std::vector<std::string>> journal_;
+    std::string id_;
+};
+
+TEST_F(SceneTest, EachPassKeepsItsComponentsInOrderAfterOthersLeaveItAndAcrossASwitchOff) {
+    GameObject& a = scene().CreateObject("a");
+    GameObject& b = scene().CreateObject("b");
+    a.AddComponent<LateProbe>(journal, "la");
+    auto& lb = b.AddComponent<LateProbe>(journal, "lb");
+    b.AddComponent<Probe>(journal, "u");
+    a.AddComponent<Probe>(journal, "v");
+    step();
+    step();
+    lb.setEnabled(false);
+    step();
+    lb.setEnabled(true);
+    j.clear();
+    step();
+    step();
+    EXPECT_EQ(j,
+              (std::vector<std::string>{"v.Update", "u.Update", "la.LateUpdate", "lb.LateUpdate",
+                                        "v.Update", "u.Update", "la.LateUpdate", "lb.LateUpdate"}));
+}
+
 TEST_F(SceneTest, CachedActivityAndPosesFollowEveryChange) {
     GameObject& root = scene().CreateObject("root");
     GameObject& off = scene().CreateObject("off");

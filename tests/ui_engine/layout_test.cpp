@@ -247,6 +247,12 @@ INSTANTIATE_TEST_SUITE_P(
             {-100, 50}},
         SettledCase{"child switched off",
                     [](auto&, auto& a, auto&) { a.gameObject().SetActive(false); },
+                    {-100, 20}},
+        SettledCase{"wish removed",
+                    [](auto&, auto& a, auto&) {
+                        a.scene().Destroy(
+                            *a.gameObject().template GetComponent<engine::LayoutElement>());
+                    },
                     {-100, 20}}));
 
 }  // namespace

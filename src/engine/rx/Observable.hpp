@@ -27,7 +27,7 @@ struct Observer {
 template <class T>
 bool Deliver(const Observer<T>& observer, const T& value) {
     if (!observer.link->live()) return false;
-    if (observer.link->deliverable()) observer.onNext(value);
+    if (observer.link->enabledOwnersActive()) observer.onNext(value);
     return observer.link->live();
 }
 

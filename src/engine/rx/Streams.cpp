@@ -42,7 +42,8 @@ void UpdateStreams::Update() {
         Entry& entry = *entries_[i];
         if (entry.startFrame >= time.frameCount || !entry.observer.link->live()) continue;
         if (entry.everyFrame) {
-            Deliver(entry.observer, time.frameCount);
+            // Live was just asked; whether it still is afterwards the pruning below asks.
+            if (entry.observer.link->enabledOwnersActive()) entry.observer.onNext(time.frameCount);
         } else {
             tick(entry, entry.realTime ? time.unscaledDeltaTime : time.deltaTime);
         }

@@ -18,17 +18,24 @@ void SubscriptionLink::BindWhileEnabled(Component& component) {
 
 bool SubscriptionLink::live() {
     if (disposed_) return false;
-    const bool ownersAlive =
-        std::all_of(owners_.begin(), owners_.end(), [](const Owner& o) { return o.alive(); }) &&
-        std::all_of(enabledOwners_.begin(), enabledOwners_.end(),
-                    [](const Ref<Component>& c) { return c.get() != nullptr; });
-    if (!ownersAlive) disposed_ = true;
-    return !disposed_;
+    for (const Owner& o : owners_) {
+        if (!o.alive()) {
+            disposed_ = true;
+            return false;
+        }
+    }
+    for (const Ref<Component>& c : enabledOwners_) {
+        if (c.get() == nullptr) {
+            disposed_ = true;
+            return false;
+        }
+    }
+    return true;
 }
 
-bool SubscriptionLink::deliverable() {
-    return live() && std::all_of(enabledOwners_.begin(), enabledOwners_.end(),
-                                 [](const Ref<Component>& c) { return c->isActiveAndEnabled(); });
+bool SubscriptionLink::enabledOwnersActive() const {
+    return std::all_of(enabledOwners_.begin(), enabledOwners_.end(),
+                       [](const Ref<Component>& c) { return c->isActiveAndEnabled(); });
 }
 
 void Subscription::Dispose() {

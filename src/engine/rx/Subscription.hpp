@@ -26,8 +26,9 @@ class SubscriptionLink {
 
     // Not disposed and every owner still there; disposes itself otherwise.
     [[nodiscard]] bool live();
-    // Live and every enabled-binding currently active and enabled.
-    [[nodiscard]] bool deliverable();
+    // Every enabled-binding currently active and enabled, asked of a link known to be
+    // live (so each of them is still there).
+    [[nodiscard]] bool enabledOwnersActive() const;
 
   private:
     bool disposed_ = false;

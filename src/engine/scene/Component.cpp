@@ -45,6 +45,7 @@ void Component::refreshActivation() {
         OnEnable();
     } else if (!shouldEnable && enableSent_) {
         enableSent_ = false;
+        owner_->scene().ticksStale_ = true;
         OnDisable();
     }
 }
@@ -57,6 +58,7 @@ void Component::runStartIfNeeded() {
 
 void Component::destroyNow() {
     if (isDestroyed()) return;
+    owner_->scene().ticksStale_ = true;
     if (enableSent_) {
         enableSent_ = false;
         OnDisable();

@@ -116,7 +116,8 @@ void Scene::forEachRunningComponent(TickList& list, Fn&& fn) {
             componentLimit = sequence_;
         }
         if (comp.sequence_ > componentLimit) continue;
-        if (comp.isActiveAndEnabled()) fn(comp);
+        // isActiveAndEnabled(), spelled out so the pass needs no call for it.
+        if (comp.enabled_ && !comp.isDestroyed() && obj.activeInHierarchy()) fn(comp);
     }
     list.passing = false;
 }
@@ -125,14 +126,22 @@ void Scene::RunFrame() {
     Activate();
     for (std::size_t i = 0; i < systems_.size(); ++i)
         systems_[i].second->PreUpdate();
-    forEachRunningComponent(starting_, [](Component& c) { c.runStartIfNeeded(); });
-    forEachRunningComponent(updating_, [](Component& c) {
-        if (c.started_ && c.updates_) c.Update();
+    forEachRunningComponent(starting_, [this](Component& c) {
+        if (c.started_) return;
+        c.runStartIfNeeded();
+        ticksStale_ = true;
+    });
+    forEachRunningComponent(updating_, [this](Component& c) {
+        if (!c.started_ || !c.updates_) return;
+        c.Update();
+        if (!c.updates_) ticksStale_ = true;
     });
     for (std::size_t i = 0; i < systems_.size(); ++i)
         systems_[i].second->Update();
-    forEachRunningComponent(lateUpdating_, [](Component& c) {
-        if (c.started_ && c.lateUpdates_) c.LateUpdate();
+    forEachRunningComponent(lateUpdating_, [this](Component& c) {
+        if (!c.started_ || !c.lateUpdates_) return;
+        c.LateUpdate();
+        if (!c.lateUpdates_) ticksStale_ = true;
     });
     for (std::size_t i = 0; i < systems_.size(); ++i)
         systems_[i].second->LateUpdate();
@@ -140,6 +149,17 @@ void Scene::RunFrame() {
 }
 
 void Scene::flushDestroyed() {
+    if (ticksStale_) pruneTickLists();
+    if (!pendingFree_) return;
+    pendingFree_ = false;
+    for (auto& obj : objects_) {
+        if (!obj->isDestroyed()) obj->removeDestroyedComponents();
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->isDestroyed(); });
+}
+
+void Scene::pruneTickLists() {
+    ticksStale_ = false;
     const auto prune = [](TickList& list, std::uint8_t flag, auto needed) {
         std::erase_if(list.items, [flag, needed](Component* c) {
             if (c->enableSent_ && !c->isDestroyed() && needed(*c)) return false;
@@ -152,12 +172,6 @@ void Scene::flushDestroyed() {
           [](const Component& c) { return !c.started_ || c.updates_; });
     prune(lateUpdating_, Component::kLateUpdating,
           [](const Component& c) { return !c.started_ || c.lateUpdates_; });
-    if (!pendingFree_) return;
-    pendingFree_ = false;
-    for (auto& obj : objects_) {
-        if (!obj->isDestroyed()) obj->removeDestroyedComponents();
-    }
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->isDestroyed(); });
 }
 
 }  // namespace engine

@@ -78,6 +78,12 @@ class Scene {
     template <class S>
     [[nodiscard]] S* findSystem() const {
         const std::type_index key(typeid(S));
+        // One type's name is one string in practice; comparing where the names lie first
+        // spares a string compare for every other system passed on the way (systems are
+        // looked up many times a frame).
+        for (const auto& [type, sys] : systems_) {
+            if (type.name() == key.name()) return static_cast<S*>(sys.get());
+        }
         for (const auto& [type, sys] : systems_) {
             if (type == key) return static_cast<S*>(sys.get());
         }
@@ -87,13 +93,10 @@ class Scene {
     // The scene's instance of system S, created on first use.
     template <class S>
     S& system() {
-        const std::type_index key(typeid(S));
-        for (auto& [type, sys] : systems_) {
-            if (type == key) return static_cast<S&>(*sys);
-        }
+        if (S* found = findSystem<S>()) return *found;
         auto owned = std::make_unique<S>(*this);
         S& ref = *owned;
-        systems_.emplace_back(key, std::move(owned));
+        systems_.emplace_back(typeid(S), std::move(owned));
         return ref;
     }
 
@@ -130,6 +133,8 @@ class Scene {
     template <class Fn>
     void forEachRunningComponent(TickList& list, Fn&& fn);
     void flushDestroyed();
+    // Drops from the pass lists the components that no longer need them.
+    void pruneTickLists();
 
     Engine& engine_;
     std::string name_;
@@ -143,6 +148,9 @@ class Scene {
     TickList starting_;
     TickList updating_;
     TickList lateUpdating_;
+    // Some component may have stopped needing a pass list: it started, showed it has no
+    // Update or LateUpdate of its own, was switched off or destroyed.
+    bool ticksStale_ = false;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
     bool pendingFree_ = false;
 };

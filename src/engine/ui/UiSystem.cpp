@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/Engine.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -256,10 +257,11 @@ void UiSystem::planLayoutReads() {
 
 template <class Sink>
 void UiSystem::readLayoutInputs(Sink& out) const {
+    // Every canvas fills the same screen.
+    const Vec2 screen = scene_.engine().platform().screenSize();
     for (const LayoutRead& read : reads_) {
         if (const Canvas* canvas = read.canvas) {
             Push(out, canvas);
-            const Vec2 screen = canvas->screenSize();
             for (float v :
                  {screen.x, screen.y, canvas->referenceResolution.x, canvas->referenceResolution.y,
                   canvas->matchWidthOrHeight, canvas->scaleFactor})
