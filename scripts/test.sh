@@ -16,13 +16,26 @@ export DELVE_TIDY_CACHE="${DELVE_TIDY_CACHE:-$cache_home/delve-tidy}"
 # Hits across checkouts in other folders (a CI clone is a new folder every time).
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=1
+# The sanitizer build uses precompiled headers; ccache caches their users only with these.
+export CCACHE_SLOPPINESS=pch_defines,time_macros
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache
 
-echo "== clang-format"
+# Each stage's wall time is printed as the next one starts, to see where a slow run went.
+stage_name=""
+stage_start=$SECONDS
+stage() {
+  [ -n "$stage_name" ] && echo "-- $stage_name: $((SECONDS - stage_start)) s"
+  stage_name="$1"
+  stage_start=$SECONDS
+  [ -n "$1" ] && echo "== $1"
+  return 0
+}
+
+stage "clang-format"
 mapfile -t sources < <(git ls-files '*.cpp' '*.hpp')
 clang-format --dry-run -Werror "${sources[@]}"
 
-echo "== content tools"
+stage "content tools"
 python3 -m unittest discover -q -s tools/art -p 'test_*.py'
 python3 tools/art/generate.py --check
 python3 tools/content/art_index.py --check
@@ -31,22 +44,25 @@ python3 tools/content/art_index.py --check
 # memory and undefined-behaviour checks on top (the code has no assert for NDEBUG to hide).
 # That build optimises at -O1 with line tables only, as the sanitizers advise: it compiles
 # in about 60% of the time of -O2 -g and its reports still name file and line.
-echo "== sanitizer build (warnings as errors) and tests"
+stage "sanitizer build (warnings as errors)"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize
+stage "tests under the sanitizers"
 ctest --preset sanitize -j "$(nproc)"
 # Scratch space of this run alone: several checkouts may run the checks at once.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 sandir="$scratch/data"
+stage "headless game under the sanitizers"
 build/sanitize/delve --headless --seconds 600 --seed 7 --data-dir "$sandir" --report >/dev/null
 
-echo "== fuzz targets, a few seconds each"
+stage "fuzz targets, a few seconds each"
 scripts/fuzz.sh
 
-echo "== clang-tidy"
+stage "clang-tidy"
 # The debug configuration's compile database: plain g++ flags, no sanitizers.
 cmake --preset debug >/dev/null
 mapfile -t tidy_sources < <(git ls-files 'src/*.cpp' 'tools/*.cpp')
 python3 scripts/tidy_cached.py build/debug "${tidy_sources[@]}"
-echo "all checks passed"
+stage ""
+echo "all checks passed in $SECONDS s"

@@ -65,7 +65,8 @@ def main():
     salt = version + Path(".clang-tidy").read_bytes()
     commands = compile_commands(build_dir)
     root = str(Path.cwd().resolve())
-    jobs = os.cpu_count() or 2
+    # The processors this process may use (taskset, a CI runner's limit), not the machine's.
+    jobs = len(os.sched_getaffinity(0))
 
     def key_of(src):
         entry = commands.get(str(Path(src).resolve()))

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "engine/platform/FileIO.hpp"
 #include "save/SaveStore.hpp"
@@ -95,6 +96,29 @@ SaveStatus SaveStore::carryOver(const SaveBatch& batch, const std::filesystem::p
     return {};
 }
 
+SaveStatus SaveStore::makeStaging(const std::filesystem::path& staging, bool& crashed) {
+    // A backup that the keeping rule let go becomes the new save's folder: emptying a folder
+    // costs far less than deleting one and making another, which waits on a busy disk.
+    const std::filesystem::path spare = std::exchange(spare_, {});
+    std::error_code ec;
+    if (!spare.empty()) {
+        SaveStatus moved = renameStep(spare, staging, crashed);
+        if (crashed) return moved;
+        if (moved.ok()) {
+            for (std::filesystem::directory_iterator it(staging, ec), end; !ec && it != end;
+                 it.increment(ec))
+                std::filesystem::remove(it->path(), ec);
+            if (!ec) return {};
+            std::filesystem::remove_all(staging, ec);
+        }
+    }
+    ec.clear();
+    std::filesystem::create_directories(dataDir_, ec);
+    if (ec || !std::filesystem::create_directory(staging, ec))
+        return osError("create", staging, ec ? ec.value() : EEXIST);
+    return {};
+}
+
 SaveStatus SaveStore::commit(const SaveBatch& batch, engine::WallTime now) {
     if (SaveStatus ready = recover(now); !ready.ok()) return ready;
     const std::filesystem::path staging = dataDir_ / stagingName;
@@ -109,10 +133,7 @@ SaveStatus SaveStore::commit(const SaveBatch& batch, engine::WallTime now) {
         return error;
     };
 
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir_, ec);
-    if (ec || !std::filesystem::create_directory(staging, ec))
-        return abandon(osError("create", staging, ec ? ec.value() : EEXIST));
+    if (SaveStatus made = makeStaging(staging, crashed); !made.ok()) return abandon(made.error());
     StagedFiles files(WritePolicy{policy_.sync, [&](WriteStep step) {
                                       const WriteFaultAction action = ask(step);
                                       if (action == WriteFaultAction::crash) crashed = true;
@@ -186,7 +207,13 @@ SaveStatus SaveStore::recover(engine::WallTime now) {
 }
 
 void SaveStore::pruneBackups(engine::WallTime now) {
-    for (const SaveBackup& old : backupsToDrop(backups(), now, keepLatest, keepDays)) {
+    for (const SaveBackup& old :
+         backupsToDrop(listBackups(dataDir_ / backupsName), now, keepLatest, keepDays)) {
+        if (old.folder == spare_) continue;
+        if (spare_.empty()) {
+            spare_ = old.folder;
+            continue;
+        }
         std::error_code ec;
         std::filesystem::remove_all(old.folder, ec);
         if (ec) log_.Info("[SaveStore] Could not delete the old backup " + old.folder.string());

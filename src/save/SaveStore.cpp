@@ -78,7 +78,9 @@ SaveStatus SaveStore::writeEntry(std::string_view key, OrderedJson value) {
 }
 
 std::vector<SaveBackup> SaveStore::backups() const {
-    return listBackups(dataDir_ / backupsName);
+    std::vector<SaveBackup> found = listBackups(dataDir_ / backupsName);
+    std::erase_if(found, [&](const SaveBackup& b) { return b.folder == spare_; });
+    return found;
 }
 
 SaveStatus SaveStore::delData(std::string_view key) {
@@ -93,6 +95,7 @@ SaveStatus SaveStore::delData(std::string_view key) {
 
 SaveStatus SaveStore::deleteAllData() {
     // The backups go too: a save deleted on purpose must not come back at the next start.
+    spare_.clear();
     for (std::string_view name : {folderName, committedName, stagingName, backupsName}) {
         const std::filesystem::path path = dataDir_ / name;
         std::error_code ec;

@@ -49,8 +49,8 @@ struct StoredValue {
 // files are written into a fresh folder beside the live one, which is then renamed into place,
 // so whatever the moment of a crash the next start finds the previous save or the new one,
 // whole. Each save that is replaced is kept as a backup (the last few, and one a day for a
-// week). A file that exists but cannot be
-// read is moved to KEY.kvs.bad (then KEY.kvs.2.bad,
+// week); one that is no longer kept becomes the folder of the next save. A file that exists but
+// cannot be read is moved to KEY.kvs.bad (then KEY.kvs.2.bad,
 // ...) and logged.
 class SaveStore {
   public:
@@ -131,6 +131,8 @@ class SaveStore {
     SaveStatus writeEntry(std::string_view key, OrderedJson value);
     // Renames the committed save into place, the live one into the backups.
     SaveStatus rollForward(engine::WallTime now, bool& crashed);
+    // Makes the empty folder `staging` for a new save, from the spare backup when there is one.
+    SaveStatus makeStaging(const std::filesystem::path& staging, bool& crashed);
     // Links (or copies) the files of the live save that `batch` does not write into `staging`.
     SaveStatus carryOver(const SaveBatch& batch, const std::filesystem::path& staging,
                          StagedFiles& files) const;
@@ -142,7 +144,7 @@ class SaveStore {
     // The error that stops `step` on `path` when the fault says so; `crashed` set for a crash.
     std::optional<SaveError> refused(WriteStep step, const std::filesystem::path& path,
                                      bool& crashed) const;
-    // Deletes the backups that the keeping rule no longer wants.
+    // Deletes the backups that the keeping rule no longer wants, but for one kept as the spare.
     void pruneBackups(engine::WallTime now);
     // The fault's verdict on a step.
     WriteFaultAction ask(WriteStep step) const;
@@ -154,6 +156,9 @@ class SaveStore {
     // Whether every file of the live save is known to be on the disk, so that a second name
     // for a file carried over needs no flush; only a flushed commit of this store makes it so.
     bool liveFlushed_ = false;
+    // A backup that the keeping rule no longer wants, left for the next save to fill; empty
+    // when there is none. It is no longer one of backups().
+    std::filesystem::path spare_;
 };
 
 template <class T>

@@ -192,6 +192,62 @@ TEST_F(Screenshot, NineSlicedImagesAtFractionalPlacesShowNoSeams) {
     SDL_FreeSurface(png);
 }
 
+TEST_F(Screenshot, StretchedAndTintedPicturesBlendOverWhatIsUnderThemUnlessOpaque) {
+    // 4 × 4 pictures stretched and tinted: one white at half alpha, one opaque white.
+    const auto picture = [&](const char* name, Uint8 alpha) {
+        const fs::path art = dir() / name;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, alpha));
+        EXPECT_EQ(IMG_SavePNG(s, art.string().c_str()), 0);
+        SDL_FreeSurface(s);
+        return engine::Sprite{name, art, 4, 4, {}, {}};
+    };
+    const engine::Sprite half = picture("half.png", 128);
+    const engine::Sprite solid = picture("solid.png", 255);
+    delve::sdl::FrontEndHooks hooks;
+    hooks.registerScenes = [&](engine::SceneManager& scenes) {
+        scenes.Register("title", [&](engine::Scene& scene) {
+            auto& cam = scene.CreateObject("cam").AddComponent<engine::Camera>();
+            cam.backgroundColor = {0, 0, 1, 1};
+            engine::GameObject& canvas = engine::CreateCanvas(scene);
+            // Red at half alpha over everything, white at half alpha over the left third,
+            // opaque green over the right third.
+            const struct {
+                engine::Sprite sprite;
+                engine::Color tint;
+                float left, right;
+            } bands[] = {{half, {1, 0, 0, 1}, 0, 0},
+                         {half, engine::Color::white(), 0, 180},
+                         {solid, {0, 1, 0, 1}, 180, 0}};
+            for (const auto& b : bands) {
+                engine::Image& img = engine::CreateImage(scene, "band", canvas, b.tint, b.sprite);
+                engine::Stretch(*img.gameObject().GetComponent<engine::RectTransform>(), b.left, 0,
+                                b.right, 0);
+            }
+        });
+    };
+    delve::sdl::ScreenshotRequest req;
+    req.output = dir() / "bands.png";
+    req.dataDir = dir() / "data";
+    std::string error;
+    ASSERT_TRUE(delve::sdl::RenderScreenshot(req, hooks, error)) << error;
+    SDL_Surface* png = IMG_Load(req.output.string().c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    // Blending may round either way.
+    const auto near = [](Uint32 got, Uint32 want) {
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const int g = static_cast<int>((got >> shift) & 0xFFU);
+            const int w = static_cast<int>((want >> shift) & 0xFFU);
+            if (std::abs(g - w) > 2) return false;
+        }
+        return true;
+    };
+    EXPECT_PRED2(near, PixelAt(png, 90, 480), 0xC080BFU);
+    EXPECT_PRED2(near, PixelAt(png, 270, 480), 0x80007FU);
+    EXPECT_EQ(PixelAt(png, 450, 480), 0x00FF00U);
+    SDL_FreeSurface(png);
+}
+
 TEST(GameArea, UprightShapesFromThreeByFourToNineByTwentyOneAreUsedWhole) {
     struct Case {
         int w, h;

@@ -83,63 +83,91 @@ struct StepFault {
     }
 };
 
-// A data folder holding save 1 and a review flag beside it, written without flushing, as a
-// headless run leaves it.
-void writeFirstSave(const std::filesystem::path& dir, RecordingLog& log) {
+// What the data folder holds before the save that a fault interrupts.
+enum class Before {
+    nothing,
+    save,       // save 1 and a review flag beside it, written without flushing
+    withSpare,  // the same after enough saves that the saving store holds a spare backup
+};
+
+// Puts `before` into `dir`; the store that saves next is `store`, with its fault not armed
+// yet.
+void prepare(Before before, const std::filesystem::path& dir, RecordingLog& log, SaveStore& store) {
+    if (before == Before::nothing) return;
     SaveStore first(dir, log, WritePolicy{false, {}});
-    ASSERT_TRUE(first.commit(Game{1}.batch(), kStart).ok());
+    // One backup more than are kept, so that the next save lets one go.
+    const int saves = before == Before::withSpare ? static_cast<int>(SaveStore::keepLatest) + 2 : 1;
+    for (int i = 0; i < saves; ++i)
+        ASSERT_TRUE(first.commit(Game{1}.batch(), kStart).ok());
     ASSERT_TRUE(first.saveData("REVIEW_DONE", 1).ok());
+    if (before == Before::withSpare) {
+        ASSERT_TRUE(store.commit(Game{1}.batch(), kStart).ok());
+    }
 }
 
 TEST(WholeSave, EveryCrashOrFullDiskLeavesTheOldSaveOrTheNewOneWhole) {
-    // Count the steps of a save that replaces another, by a store that did not flush it.
-    StepFault counter;
-    {
-        TempDir dir;
-        RecordingLog log;
-        writeFirstSave(dir.path(), log);
-        SaveStore store(dir.path(), log, WritePolicy{true, counter.fault()});
-        ASSERT_TRUE(store.commit(Game{2}.batch(), kStart + hours(1)).ok());
-    }
-    const int steps = counter.seen;
-    // Five files written and the review flag linked, all six flushed (the link too: this store
-    // did not flush it), the new folder flushed, three renames, one more flush.
-    ASSERT_EQ(steps, 5 + 1 + 6 + 1 + 3 + 1);
+    for (Before before : {Before::save, Before::withSpare, Before::nothing}) {
+        // Count the steps of the save.
+        StepFault counter;
+        {
+            TempDir dir;
+            RecordingLog log;
+            SaveStore store(dir.path(), log, WritePolicy{true, counter.fault()});
+            prepare(before, dir.path(), log, store);
+            counter.steps.clear();
+            counter.seen = 0;
+            ASSERT_TRUE(store.commit(Game{2}.batch(), kStart + hours(1)).ok());
+        }
+        const int steps = counter.seen;
+        if (before == Before::save) {
+            // Five files written and the review flag linked, all six flushed (the link too:
+            // this store did not flush it), the new folder flushed, three renames, one more
+            // flush.
+            ASSERT_EQ(steps, 5 + 1 + 6 + 1 + 3 + 1);
+        }
+        if (before == Before::withSpare) {
+            // The spare renamed to be the new folder, then the same but for the link's flush.
+            ASSERT_EQ(steps, 1 + 5 + 1 + 5 + 1 + 3 + 1);
+        }
 
-    for (bool firstSave : {false, true}) {
         for (auto action : {WriteFaultAction::crash, WriteFaultAction::fail}) {
             for (int at = 0; at < steps; ++at) {
                 SCOPED_TRACE(
-                    (firstSave ? "first save, " : "") +
+                    "before: " + std::to_string(static_cast<int>(before)) + ", " +
                     std::string(action == WriteFaultAction::crash ? "crash" : "full disk") +
                     " at step " + std::to_string(at));
                 TempDir dir;
                 RecordingLog log;
-                const int before = firstSave ? 0 : 1;
-                if (!firstSave) writeFirstSave(dir.path(), log);
+                const int old = before == Before::nothing ? 0 : 1;
                 StepFault fault;
+                SaveStore faulty(dir.path(), log, WritePolicy{true, fault.fault()});
+                prepare(before, dir.path(), log, faulty);
+                fault.steps.clear();
+                fault.seen = 0;
                 fault.at = at;
                 fault.action = action;
-                SaveStore faulty(dir.path(), log, WritePolicy{true, fault.fault()});
                 (void)faulty.commit(Game{2}.batch(), kStart + hours(1)).ok();
 
                 // The next start.
                 SaveStore restarted(dir.path(), log, WritePolicy{false, {}});
                 ASSERT_TRUE(restarted.recover(kStart + hours(2)).ok());
                 const int mark = loadedMark(restarted);
-                EXPECT_TRUE(mark == before || mark == 2) << "loaded a torn save: " << mark;
-                if (action == WriteFaultAction::fail && at < std::ssize(fault.steps)) {
-                    const auto upTo = fault.steps.begin() + at;
-                    const bool committed =
-                        std::find(fault.steps.begin(), upTo, WriteStep::rename) != upTo;
-                    if (*upTo == WriteStep::link) {
-                        EXPECT_EQ(mark, 2) << "a refused link is written out instead";
-                    } else if (!committed) {
-                        EXPECT_EQ(mark, before)
-                            << "a save refused before its commit changes nothing";
+                EXPECT_TRUE(mark == old || mark == 2) << "loaded a torn save: " << mark;
+                if (action == WriteFaultAction::fail) {
+                    ASSERT_LT(at, std::ssize(fault.steps));
+                    const auto refused = fault.steps.begin() + at;
+                    // The staging folder's flush comes just before the commit's rename.
+                    const auto flushed =
+                        std::find(fault.steps.begin(), fault.steps.end(), WriteStep::folderSync);
+                    const auto commit = std::find(flushed, fault.steps.end(), WriteStep::rename);
+                    if (*refused == WriteStep::link ||
+                        (*refused == WriteStep::rename && refused < flushed)) {
+                        EXPECT_EQ(mark, 2) << "a refused link or spare only costs a fresh file";
+                    } else if (refused <= commit) {
+                        EXPECT_EQ(mark, old) << "a save refused before its commit changes nothing";
                     }
                 }
-                if (!firstSave) {
+                if (before != Before::nothing) {
                     EXPECT_TRUE(restarted.hasFile("REVIEW_DONE"));
                 }
                 EXPECT_FALSE(std::filesystem::exists(dir.path() / SaveStore::stagingName));
@@ -148,7 +176,7 @@ TEST(WholeSave, EveryCrashOrFullDiskLeavesTheOldSaveOrTheNewOneWhole) {
                 // Whatever was left behind, the next save goes through whole.
                 ASSERT_TRUE(restarted.commit(Game{3}.batch(), kStart + hours(3)).ok());
                 EXPECT_EQ(loadedMark(restarted), 3);
-                if (!firstSave) {
+                if (before != Before::nothing) {
                     EXPECT_TRUE(restarted.hasFile("REVIEW_DONE"));
                 }
             }

@@ -18,7 +18,8 @@ constexpr std::size_t kKeepBytes = 24U << 20U;
 
 std::size_t CommandPainter::ScaleKeyHash::operator()(const ScaleKey& k) const {
     std::size_t h = std::hash<const void*>{}(k.texture);
-    for (const int v : {k.src.x, k.src.y, k.src.w, k.src.h, k.w, k.h})
+    for (const int v : {k.src.x, k.src.y, k.src.w, k.src.h, k.w, k.h, int{k.tint.r}, int{k.tint.g},
+                        int{k.tint.b}})
         h = h * 1000003U ^ std::hash<int>{}(v);
     return h;
 }
@@ -36,47 +37,56 @@ CommandPainter::~CommandPainter() {
     }
 }
 
-SDL_Texture* CommandPainter::scaled(const ScaleKey& key) {
+const CommandPainter::Scaled* CommandPainter::scaled(const ScaleKey& key) {
     if (const auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.lastUsed = frame_;
-        return it->second.texture;
+        return &it->second;
     }
-    SDL_Texture* t = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, key.w, key.h);
-    if (t != nullptr) {
-        // Copied over the whole target without blending: exactly the stretch the renderer
-        // would make on its own before blending it in.
+    Scaled made{nullptr, frame_, 0, false};
+    made.texture = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     key.w, key.h);
+    if (made.texture != nullptr) {
+        // Copied over the whole target without blending: exactly the stretched and tinted
+        // pixels the renderer would make on its own before blending them in.
         SDL_Texture* target = SDL_GetRenderTarget(&renderer_);
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
         SDL_GetTextureBlendMode(key.texture, &mode);
-        SDL_SetRenderTarget(&renderer_, t);
+        SDL_SetRenderTarget(&renderer_, made.texture);
         SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(key.texture, 255, 255, 255);
+        SDL_SetTextureColorMod(key.texture, key.tint.r, key.tint.g, key.tint.b);
         SDL_SetTextureAlphaMod(key.texture, 255);
         SDL_RenderCopy(&renderer_, key.texture, &key.src, nullptr);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(key.w) * key.h);
+        made.opaque =
+            SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                 key.w * 4) == 0 &&
+            std::all_of(pixels.begin(), pixels.end(), [](Uint32 p) { return p >> 24U == 255U; });
         SDL_SetRenderTarget(&renderer_, target);
         SDL_SetTextureBlendMode(key.texture, mode);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+        made.bytes = pixels.size() * 4;
     }
-    const std::size_t bytes = t != nullptr ? static_cast<std::size_t>(key.w) * key.h * 4 : 0;
-    bytes_ += bytes;
-    scaled_.emplace(key, Scaled{t, frame_, bytes});
-    return t;
+    bytes_ += made.bytes;
+    return &scaled_.emplace(key, made).first->second;
 }
 
-DrawCmd CommandPainter::plain(const DrawCmd& cmd) {
-    if (cmd.kind != DrawCmd::Kind::copy) return cmd;
-    ScaleKey key{cmd.texture, cmd.src, cmd.dst.w, cmd.dst.h};
+CommandPainter::Plain CommandPainter::plain(const DrawCmd& cmd) {
+    if (cmd.kind == DrawCmd::Kind::fill) return {cmd, cmd.color.a == 255};
+    if (cmd.kind != DrawCmd::Kind::copy || !software_) return {cmd, false};
+    ScaleKey key{
+        cmd.texture, cmd.src, cmd.dst.w, cmd.dst.h, {cmd.color.r, cmd.color.g, cmd.color.b, 255}};
     if (!cmd.hasSrc) {
         key.src = {0, 0, 0, 0};
         SDL_QueryTexture(cmd.texture, nullptr, nullptr, &key.src.w, &key.src.h);
     }
-    if (key.src.w == key.w && key.src.h == key.h) return cmd;
-    SDL_Texture* t = scaled(key);
-    if (t == nullptr) return cmd;
-    DrawCmd out = cmd;
-    out.texture = t;
-    out.hasSrc = false;
+    const bool tinted = cmd.color.r != 255 || cmd.color.g != 255 || cmd.color.b != 255;
+    if (key.src.w == key.w && key.src.h == key.h && !tinted) return {cmd, false};
+    const Scaled* s = scaled(key);
+    if (s->texture == nullptr) return {cmd, false};
+    Plain out{cmd, s->opaque && cmd.color.a == 255};
+    out.cmd.texture = s->texture;
+    out.cmd.hasSrc = false;
+    out.cmd.color = {255, 255, 255, cmd.color.a};
     return out;
 }
 
@@ -115,11 +125,21 @@ void CommandPainter::Paint(const std::vector<DrawCmd>& cmds, const std::vector<S
         bool needed = false;
         for (const SDL_Rect& r : rects)
             needed = needed || SDL_HasIntersection(&cmd.bounds, &r) == SDL_TRUE;
-        if (needed) plain_.push_back(software_ ? plain(cmd) : cmd);
+        if (needed) plain_.push_back(plain(cmd));
     }
     SDL_RenderSetViewport(&renderer_, &viewport);
     for (const SDL_Rect& r : rects) {
-        for (const DrawCmd& cmd : plain_) {
+        std::size_t first = 0;
+        for (std::size_t i = plain_.size(); i-- > 0;) {
+            const SDL_Rect& b = plain_[i].cmd.bounds;
+            if (plain_[i].opaque && b.x <= r.x && b.y <= r.y && b.x + b.w >= r.x + r.w &&
+                b.y + b.h >= r.y + r.h) {
+                first = i;
+                break;
+            }
+        }
+        for (std::size_t i = first; i < plain_.size(); ++i) {
+            const DrawCmd& cmd = plain_[i].cmd;
             if (SDL_HasIntersection(&cmd.bounds, &r) != SDL_TRUE) continue;
             SDL_Rect clip = r;
             if (cmd.hasClip) SDL_IntersectRect(&cmd.clip, &r, &clip);

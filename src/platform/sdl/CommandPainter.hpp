@@ -11,9 +11,10 @@
 namespace delve::sdl {
 
 // Carries out a frame's drawing calls on the renderer inside some rectangles only. On a
-// software renderer a stretched copy comes from a texture scaled once to its size, so
-// every frame's copies are plain, and a copy cut by a rectangle paints exactly the
-// pixels the whole copy would.
+// software renderer a stretched or tinted copy comes from a texture scaled and tinted
+// once, so every frame's copies are plain blends (tinting costs the software blitter
+// twice as much), and a copy cut by a rectangle paints exactly the pixels the whole copy
+// would. Within a rectangle, nothing under the last opaque call that covers it is drawn.
 class CommandPainter {
   public:
     explicit CommandPainter(SDL_Renderer& renderer);
@@ -36,9 +37,11 @@ class CommandPainter {
         SDL_Rect src{0, 0, 0, 0};
         int w = 0;
         int h = 0;
+        SDL_Color tint{255, 255, 255, 255};
         friend bool operator==(const ScaleKey& a, const ScaleKey& b) {
             return a.texture == b.texture && a.src.x == b.src.x && a.src.y == b.src.y &&
-                   a.src.w == b.src.w && a.src.h == b.src.h && a.w == b.w && a.h == b.h;
+                   a.src.w == b.src.w && a.src.h == b.src.h && a.w == b.w && a.h == b.h &&
+                   a.tint.r == b.tint.r && a.tint.g == b.tint.g && a.tint.b == b.tint.b;
         }
     };
     struct ScaleKeyHash {
@@ -48,17 +51,24 @@ class CommandPainter {
         SDL_Texture* texture = nullptr;
         long lastUsed = 0;
         std::size_t bytes = 0;
+        // No pixel of it lets anything under it show.
+        bool opaque = false;
+    };
+    // A call as it is carried out, and whether it hides all it covers.
+    struct Plain {
+        DrawCmd cmd;
+        bool opaque = false;
     };
 
-    // The copy `cmd` stands for, made plain when it is stretched and can be pre-scaled.
-    DrawCmd plain(const DrawCmd& cmd);
-    SDL_Texture* scaled(const ScaleKey& key);
+    // The call `cmd` stands for, its copy made plain when it is stretched or tinted.
+    Plain plain(const DrawCmd& cmd);
+    const Scaled* scaled(const ScaleKey& key);
     void draw(const DrawCmd& cmd);
 
     SDL_Renderer& renderer_;
     bool software_ = false;
     std::unordered_map<ScaleKey, Scaled, ScaleKeyHash> scaled_;
-    std::vector<DrawCmd> plain_;
+    std::vector<Plain> plain_;
     std::size_t bytes_ = 0;
     long frame_ = 0;
 };

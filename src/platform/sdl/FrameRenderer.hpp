@@ -37,6 +37,8 @@ class FrameRenderer {
 
     // Draws `scene` (nothing but the bars when it is null) into `area` of the output.
     void Draw(engine::Scene* scene, SDL_Rect area);
+    // Whether the output keeps what was drawn between frames (the software renderer).
+    [[nodiscard]] bool keepsPixels() const { return painter_.keepsPixels(); }
     // Makes the next frame draw everything, as when the output lost what it showed.
     void Invalidate() { whole_ = true; }
     // The rectangles of the output the last frame drew, in output pixels.

@@ -223,8 +223,18 @@ int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHoo
             const float delta =
                 elapsed > 0.25 ? engine.frameSeconds() : static_cast<float>(elapsed);
             engine.Step(std::max(delta, 0.001f));
+            if (input.TakeExposed()) painter.Invalidate();
             painter.Draw(engine.scenes().active(), input.gameArea());
-            SDL_RenderPresent(renderer);
+            if (painter.keepsPixels()) {
+                // The window's surface is the picture: hand over only what was redrawn.
+                const std::vector<SDL_Rect>& drawn = painter.drawnRects();
+                SDL_RenderFlush(renderer);
+                if (!drawn.empty())
+                    SDL_UpdateWindowSurfaceRects(window, drawn.data(),
+                                                 static_cast<int>(drawn.size()));
+            } else {
+                SDL_RenderPresent(renderer);
+            }
             if (engine.time().frameCount == 1) {
                 if (const auto since = SecondsSinceLaunch()) {
                     engine.log().Info("[FrontEnd] first frame drawn " +

@@ -44,6 +44,9 @@ void InputBridge::Pump(engine::Engine& engine) {
             case SDL_QUIT:
                 engine.RequestQuit();
                 break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+                break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                     if (scene == nullptr) {

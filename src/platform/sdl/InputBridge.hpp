@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <utility>
 
 #include "engine/math/Vec.hpp"
 
@@ -24,6 +25,8 @@ class InputBridge {
     [[nodiscard]] SDL_Rect gameArea() const;
     // Handles every waiting event.
     void Pump(engine::Engine& engine);
+    // Whether the window lost what it showed since the last call (uncovered, restored).
+    bool TakeExposed() { return std::exchange(exposed_, false); }
 
   private:
     // A window position (in window points) in game-area pixels, y up.
@@ -34,6 +37,7 @@ class InputBridge {
     SDL_Renderer& renderer_;
     engine::Vec2 mouse_;
     std::map<SDL_FingerID, int> fingers_;
+    bool exposed_ = false;
 };
 
 }  // namespace delve::sdl

@@ -14,14 +14,14 @@ Textures::~Textures() {
 }
 
 SDL_Texture* Textures::Get(const std::filesystem::path& path) {
-    if (const auto it = loaded_.find(path); it != loaded_.end()) return it->second;
+    if (const auto it = loaded_.find(path.native()); it != loaded_.end()) return it->second;
     SDL_Texture* texture = IMG_LoadTexture(&renderer_, path.string().c_str());
     if (texture == nullptr) {
         log_.Error("[SdlRenderer] cannot load " + path.string() + ": " + IMG_GetError());
     } else {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
-    loaded_[path] = texture;
+    loaded_[path.native()] = texture;
     return texture;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -31,7 +31,9 @@ class Textures {
   private:
     SDL_Renderer& renderer_;
     engine::Log& log_;
-    std::map<std::filesystem::path, SDL_Texture*> loaded_;
+    // By the path's own string: every sprite of every frame looks its picture up here, and
+    // comparing paths part by part was a tenth of the window's frame.
+    std::unordered_map<std::string, SDL_Texture*> loaded_;
     std::set<std::string> reported_;
 };
 
