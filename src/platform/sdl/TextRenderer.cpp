@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include "engine/ui/Graphic.hpp"
@@ -18,16 +20,22 @@ namespace {
 
 constexpr long kKeepFrames = 120;
 
-std::string Key(const engine::Text& t, float w, float h, float ppu) {
-    std::string k = t.text;
+// What a layout depends on, written into `k`.
+void Key(std::string& k, const engine::Text& t, float w, float h, float ppu) {
+    k.assign(t.text);
     k += '\x1f';
-    for (const float f : {w, h, ppu, t.fontSize, t.lineSpacing, t.minFontSize}) {
-        k += std::to_string(static_cast<int>(std::lround(f * 16.0f)));
+    std::array<char, 16> digits{};
+    const auto number = [&](long v) {
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), v).ptr;
+        k.append(digits.data(), end);
         k += ',';
-    }
-    k += std::to_string(static_cast<int>(t.alignment)) + (t.wrap ? "w" : "n") +
-         (t.richText ? "r" : "p") + std::to_string(t.maxVisibleCharacters);
-    return k;
+    };
+    for (const float f : {w, h, ppu, t.fontSize, t.lineSpacing, t.minFontSize})
+        number(std::lround(f * 16.0f));
+    number(static_cast<int>(t.alignment));
+    number(t.maxVisibleCharacters);
+    k += t.wrap ? 'w' : 'n';
+    k += t.richText ? 'r' : 'p';
 }
 
 Uint8 Byte(float v) {
@@ -172,7 +180,11 @@ TextRenderer::Layout TextRenderer::layOut(const engine::Text& text, float width,
     return layout;
 }
 
-TextRenderer::Rendered* TextRenderer::render(const Piece& piece) {
+TextRenderer::Rendered* TextRenderer::render(Piece& piece) {
+    if (piece.rendered != nullptr) {
+        piece.rendered->lastUsed = frame_;
+        return piece.rendered;
+    }
     const std::string key = std::to_string(piece.pixels) + '\x1f' + piece.text;
     auto it = rendered_.find(key);
     if (it == rendered_.end()) {
@@ -191,18 +203,19 @@ TextRenderer::Rendered* TextRenderer::render(const Piece& piece) {
         it = rendered_.emplace(key, r).first;
     }
     it->second.lastUsed = frame_;
-    return &it->second;
+    piece.rendered = &it->second;
+    return piece.rendered;
 }
 
 void TextRenderer::Draw(DrawList& out, const engine::Text& text, SDL_FRect box, float ppu,
                         engine::Color color) {
     if (!fonts_.ok()) return;
-    const std::string key = Key(text, box.w, box.h, ppu);
-    auto it = layouts_.find(key);
-    if (it == layouts_.end()) it = layouts_.emplace(key, build(text, box.w, box.h, ppu)).first;
+    Key(key_, text, box.w, box.h, ppu);
+    auto it = layouts_.find(key_);
+    if (it == layouts_.end()) it = layouts_.emplace(key_, build(text, box.w, box.h, ppu)).first;
     it->second.lastUsed = frame_;
     text.laidOutHeight = it->second.height / ppu;
-    for (const Piece& p : it->second.pieces) {
+    for (Piece& p : it->second.pieces) {
         const engine::Color c =
             p.color ? engine::Color{p.color->r, p.color->g, p.color->b, p.color->a * color.a}
                     : color;

@@ -43,6 +43,7 @@ class TextRenderer {
 
   private:
     // A stretch of one style, or one inline sprite, placed relative to the box.
+    struct Rendered;
     struct Piece {
         std::string text;
         int pixels = 0;
@@ -52,6 +53,8 @@ class TextRenderer {
         float y = 0.0f;
         float w = 0.0f;
         float h = 0.0f;
+        // Its texture once drawn: a texture outlives every layout that uses it.
+        Rendered* rendered = nullptr;
     };
     struct Layout {
         std::vector<Piece> pieces;
@@ -72,7 +75,7 @@ class TextRenderer {
     // The layout at `pixelsPerUnit`; `widest` receives the widest line's width in pixels.
     Layout layOut(const engine::Text& text, float width, float height, float pixelsPerUnit,
                   float& widest);
-    Rendered* render(const Piece& piece);
+    Rendered* render(Piece& piece);
 
     SDL_Renderer& renderer_;
     Fonts& fonts_;
@@ -80,6 +83,8 @@ class TextRenderer {
     std::function<engine::Sprite(int)> textSprites_;
     std::unordered_map<std::string, Layout> layouts_;
     std::unordered_map<std::string, Rendered> rendered_;
+    // The key of the text being drawn, kept to spare an allocation per text per frame.
+    std::string key_;
     long frame_ = 0;
 };
 
