@@ -36,16 +36,6 @@ Transform::LocalBits Transform::localBits() const {
             bits(localScale.z)};
 }
 
-bool Transform::localsAsSeen() const {
-    const auto same = [](float v, std::uint32_t seen) {
-        return std::bit_cast<std::uint32_t>(v) == seen;
-    };
-    return same(localPosition.x, seen_[0]) && same(localPosition.y, seen_[1]) &&
-           same(localPosition.z, seen_[2]) && same(localRotation, seen_[3]) &&
-           same(localScale.x, seen_[4]) && same(localScale.y, seen_[5]) &&
-           same(localScale.z, seen_[6]);
-}
-
 bool Transform::poseCurrent(std::uint64_t round) const {
     // A parent whose number is the one a child saw may itself be stale, so the walk goes
     // all the way up, or to a transform this round has already vouched for.
@@ -91,11 +81,6 @@ const Transform::Pose& Transform::pose() const {
 
 std::uint64_t Transform::version() const {
     (void)pose();
-    return version_;
-}
-
-std::uint64_t Transform::version(std::uint64_t round) const {
-    (void)pose(round);
     return version_;
 }
 

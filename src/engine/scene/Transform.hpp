@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "engine/math/Vec.hpp"
@@ -55,8 +56,9 @@ class Transform {
     [[nodiscard]] std::uint64_t version() const;
     // The same for many transforms read together while none of them moves: `round` is a
     // number fresh from Scene::nextSequence() for the batch, and a parent already found
-    // current in that round is not walked again.
-    [[nodiscard]] std::uint64_t version(std::uint64_t round) const;
+    // current in that round is not walked again. Defined in GameObject.hpp, where the
+    // common case (nothing moved, parent vouched for) can be inlined into the caller.
+    [[nodiscard]] inline std::uint64_t version(std::uint64_t round) const;
 
   private:
     // Whether the kept pose still matches this transform's and every parent's values: one
@@ -71,7 +73,15 @@ class Transform {
     // (or to a NaN) still counts as a change.
     using LocalBits = std::array<std::uint32_t, 7>;
     [[nodiscard]] LocalBits localBits() const;
-    [[nodiscard]] bool localsAsSeen() const;
+    [[nodiscard]] bool localsAsSeen() const {
+        const auto same = [](float v, std::uint32_t seen) {
+            return std::bit_cast<std::uint32_t>(v) == seen;
+        };
+        return same(localPosition.x, seen_[0]) && same(localPosition.y, seen_[1]) &&
+               same(localPosition.z, seen_[2]) && same(localRotation, seen_[3]) &&
+               same(localScale.x, seen_[4]) && same(localScale.y, seen_[5]) &&
+               same(localScale.z, seen_[6]);
+    }
 
     mutable Pose pose_;
     // The local values the pose was made from.
