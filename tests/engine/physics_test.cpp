@@ -253,6 +253,60 @@ TEST_F(PhysicsTest, LinecastFindsAnObjectWhereCodePutItInTheSameFrame) {
     EXPECT_FALSE(world().Linecast({9.0f, 0.0f}, {11.0f, 0.0f}));
 }
 
+// Changes that reach a body without its own transform being set; the next cast must see
+// each of them even though nothing else moved since the last one.
+struct UnmovedChange {
+    const char* name;
+    void (*change)(GameObject& holder, GameObject& target);
+    Vec2 from;
+    Vec2 to;
+    int mask;
+};
+
+class CastAfterChange : public PhysicsTest, public ::testing::WithParamInterface<UnmovedChange> {};
+
+TEST_P(CastAfterChange, SeesTheChange) {
+    const UnmovedChange& c = GetParam();
+    GameObject& holder = scene().CreateObject("holder");
+    holder.transform().setLocalPosition(Vec3(9.0f, 0.0f));
+    GameObject& target = box("target", {1.0f, 0.0f}, {0.5f, 0.5f});
+    target.SetParent(&holder);
+    step();
+    EXPECT_FALSE(world().Linecast(c.from, c.to, c.mask));
+    c.change(holder, target);
+    const auto hit = world().Linecast(c.from, c.to, c.mask);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject().name, "target");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, CastAfterChange,
+    ::testing::Values(UnmovedChange{"ParentMoved",
+                                    [](GameObject& h, GameObject&) {
+                                        h.transform().setLocalPosition({});
+                                    },
+                                    {0.0f, 0.0f},
+                                    {2.0f, 0.0f},
+                                    engine::kAllLayers},
+                      UnmovedChange{"Reparented",
+                                    [](GameObject&, GameObject& obj) { obj.SetParent(nullptr); },
+                                    {0.0f, 0.0f},
+                                    {2.0f, 0.0f},
+                                    engine::kAllLayers},
+                      UnmovedChange{"ParentScaled",
+                                    [](GameObject& h, GameObject&) {
+                                        h.transform().setLocalScale({3.0f, 3.0f, 1.0f});
+                                    },
+                                    {11.0f, 0.0f},
+                                    {13.0f, 0.0f},
+                                    engine::kAllLayers},
+                      UnmovedChange{"LayerChanged",
+                                    [](GameObject&, GameObject& obj) { obj.setLayer(6); },
+                                    {9.0f, 0.0f},
+                                    {11.0f, 0.0f},
+                                    engine::LayerBit(6)}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(PhysicsTest, LinecastHitsAnswersAsLinecastWouldWithoutLookingForTheNearest) {
     box("holder", {0.0f, 0.0f}, {1.0f, 1.0f}).setLayer(3);
     GameObject& wall = box("wall", {3.0f, 0.0f}, {0.5f, 2.0f});
