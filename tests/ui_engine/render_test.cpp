@@ -29,7 +29,7 @@ class RenderTest : public delve::testing::UiFixture {
   protected:
     SpriteRenderer& sprite(const std::string& name, Vec3 at, int order = 0) {
         auto& obj = scene().CreateObject(name);
-        obj.transform().localPosition = at;
+        obj.transform().setLocalPosition(at);
         auto& r = obj.AddComponent<SpriteRenderer>(Named(name));
         r.sortingOrder = order;
         return r;
@@ -85,7 +85,7 @@ TEST_F(RenderTest, AnimatorStepsFramesOnGameTimeAndStopsAtTheEndOfAOneShotClip) 
 TEST_F(RenderTest, CameraMapsWorldToScreenToCanvas) {
     auto& camObj = scene().CreateObject("Main Camera");
     camObj.tag = "MainCamera";
-    camObj.transform().localPosition = {3, 1, -10};
+    camObj.transform().setLocalPosition({3, 1, -10});
     auto& cam = camObj.AddComponent<engine::Camera>();
     cam.orthographicSize = 7.5f;  // 15 units over 960 pixels: 64 px per unit
     EXPECT_EQ(engine::Camera::main(scene()), &cam);

@@ -70,15 +70,17 @@ Vec2 RectTransform::anchorReference() const {
 
 void RectTransform::sync() const {
     const Vec2 ref = anchorReference();
-    Vec3& local = transform().localPosition;
+    Vec3 local = transform().localPosition();
     if (!synced_) {
         // Whatever localPosition held before the rectangle existed counts as its offset.
         local.x += ref.x;
         local.y += ref.y;
         synced_ = true;
+        transform().setLocalPosition(local);
     } else if (ref != lastReference_) {
         local.x += ref.x - lastReference_.x;
         local.y += ref.y - lastReference_.y;
+        transform().setLocalPosition(local);
     }
     lastReference_ = ref;
 }
@@ -86,15 +88,16 @@ void RectTransform::sync() const {
 Vec2 RectTransform::anchoredPosition() const {
     if (isCanvasRoot()) return {};
     sync();
-    const Vec3 local = transform().localPosition;
+    const Vec3 local = transform().localPosition();
     return {local.x - lastReference_.x, local.y - lastReference_.y};
 }
 
 void RectTransform::setAnchoredPosition(Vec2 p) {
     sync();
-    Vec3& local = transform().localPosition;
+    Vec3 local = transform().localPosition();
     local.x = lastReference_.x + p.x;
     local.y = lastReference_.y + p.y;
+    transform().setLocalPosition(local);
 }
 
 void RectTransform::setAnchorMin(Vec2 v) {
@@ -179,8 +182,8 @@ UiAffine RectTransform::toCanvas() const {
     const RectTransform* parent = parentRect();
     const UiAffine up = parent != nullptr ? parent->toCanvas() : UiAffine{};
     sync();
-    const Vec3 local = transform().localPosition;
-    const Vec3 scale = transform().localScale;
+    const Vec3 local = transform().localPosition();
+    const Vec3 scale = transform().localScale();
     return {{up.scale.x * scale.x, up.scale.y * scale.y}, up.apply({local.x, local.y})};
 }
 
