@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "BenchDir.hpp"
 #include "app/GameConfig.hpp"
 #include "app/Scenes.hpp"
 #include "engine/Engine.hpp"
@@ -28,7 +29,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
     config.contentDir = DELVE_SOURCE_DATA_DIR;
     config.content = std::make_shared<const delve::Content>(delve::LoadContent(config.contentDir));
     config.syncSaves = false;
-    const auto dir = std::filesystem::temp_directory_path() / "delve-frame-bench";
+    const auto dir = bench::UniqueTempDir("delve-frame-bench");
     double cpu = 0.0;
     double box2d = 0.0;
     std::int64_t frames = 0;

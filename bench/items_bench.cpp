@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "BenchDir.hpp"
 #include "app/GameConfig.hpp"
 #include "app/Scenes.hpp"
 #include "core/data/Content.hpp"
@@ -18,7 +19,7 @@ using delve::ItemMgr;
 class FullInventory {
   public:
     FullInventory() {
-        dir_ = std::filesystem::temp_directory_path() / "delve-items-bench";
+        dir_ = bench::UniqueTempDir("delve-items-bench");
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         engine_ = std::make_unique<engine::Engine>(

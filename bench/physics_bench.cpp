@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "BenchDir.hpp"
 #include "engine/Engine.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
@@ -56,7 +57,7 @@ void buildField(engine::Scene& scene) {
 
 struct Field {
     Field() {
-        dir = std::filesystem::temp_directory_path() / "delve-physics-bench";
+        dir = bench::UniqueTempDir("delve-physics-bench");
         std::filesystem::create_directories(dir);
         engine = std::make_unique<engine::Engine>(
             engine::Services::Headless(dir, 1, engine::WallTime{}));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchDir.hpp"
 #include "app/GameConfig.hpp"
 #include "app/Scenes.hpp"
 #include "core/GameMgr.hpp"
@@ -22,8 +23,7 @@ namespace {
 class SavingGame {
   public:
     explicit SavingGame(bool sync) {
-        dir_ = std::filesystem::temp_directory_path() /
-               (sync ? "delve-save-bench-sync" : "delve-save-bench");
+        dir_ = bench::UniqueTempDir(sync ? "delve-save-bench-sync" : "delve-save-bench");
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         engine_ = std::make_unique<engine::Engine>(

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "BenchDir.hpp"
 #include "app/GameConfig.hpp"
 #include "app/Scenes.hpp"
 #include "engine/Engine.hpp"
@@ -15,7 +16,7 @@ void BM_GameMinute(benchmark::State& state) {
     delve::GameConfig config;
     config.contentDir = DELVE_SOURCE_DATA_DIR;
     config.content = std::make_shared<const delve::Content>(delve::LoadContent(config.contentDir));
-    const auto dir = std::filesystem::temp_directory_path() / "delve-bench";
+    const auto dir = bench::UniqueTempDir("delve-bench");
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(dir);

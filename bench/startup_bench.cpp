@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "BenchDir.hpp"
 #include "app/GameConfig.hpp"
 #include "app/Scenes.hpp"
 #include "engine/Engine.hpp"
@@ -15,7 +16,7 @@
 namespace {
 
 std::filesystem::path FreshDir() {
-    const auto dir = std::filesystem::temp_directory_path() / "delve-startup-bench";
+    const auto dir = bench::UniqueTempDir("delve-startup-bench");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

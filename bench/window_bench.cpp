@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "BenchDir.hpp"
 #include "app/GameConfig.hpp"
 #include "app/Scenes.hpp"
 #include "engine/audio/Mixer.hpp"
@@ -26,7 +27,7 @@ constexpr int kHeight = 960;
 void BM_WindowFrame(benchmark::State& state) {
     const bool panel = state.range(0) != 0;
     const bool whole = state.range(1) != 0;
-    const auto dir = std::filesystem::temp_directory_path() / "delve-window-bench";
+    const auto dir = bench::UniqueTempDir("delve-window-bench");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     delve::GameConfig config;

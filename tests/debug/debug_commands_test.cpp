@@ -9,6 +9,7 @@
 #include "hero/HeroMgr.hpp"
 #include "items/ItemMgr.hpp"
 #include "support/MainSceneFixture.hpp"
+#include "support/TempDir.hpp"
 
 namespace delve::testing {
 namespace {
@@ -134,9 +135,11 @@ TEST(DebugCommandNames, WrongNamesAndArgumentsAreRefusedWithAReason) {
 
 // The binary itself: --debug runs right after the load, in order; a wrong one stops it.
 TEST(DebugCommandLine, CommandsRunAfterTheLoadAndAWrongOneExitsWithTwo) {
-    const std::string dir = ::testing::TempDir() + "delve-debug-cli";
-    const std::string base =
-        std::string(DELVE_BINARY) + " --headless --seconds 0.034 --report --data-dir " + dir;
+    // Its own folder: the game locks its data folder, and other test runs may be at it too.
+    const TempDir dir("delve-debug-cli");
+    const std::string base = std::string(DELVE_BINARY) +
+                             " --headless --seconds 0.034 --report --data-dir " +
+                             dir.path().string();
     auto run = [](const std::string& cmd, std::string& out) {
         FILE* p = popen((cmd + " 2>&1").c_str(), "r");
         char buf[4096];
@@ -153,7 +156,6 @@ TEST(DebugCommandLine, CommandsRunAfterTheLoadAndAWrongOneExitsWithTwo) {
     EXPECT_NE(out.find("--debug: developer command \"AddExp\" needs a whole number"),
               std::string::npos)
         << out;
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

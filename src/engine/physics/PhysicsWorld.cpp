@@ -202,8 +202,9 @@ void PhysicsWorld::writeBack() {
             const Transform* parent = t.parent();
             t.localRotation = toDegrees(angle) - (parent != nullptr ? parent->rotation() : 0.0f);
         }
-        link.syncedPosition = t.position().xy();
-        link.syncedRotation = t.rotation();
+        const Transform::Pose& now = t.pose();
+        link.syncedPosition = now.position.xy();
+        link.syncedRotation = now.rotation;
         link.bodyPosition = p;
         link.bodyAngle = angle;
     }

@@ -11,8 +11,13 @@ struct Mix_Chunk;
 
 namespace delve::sdl {
 
+// The SDL_mixer calls the game makes, from the library loaded when the device opens.
+struct MixLibrary;
+
 // Sources' sounds on SDL_mixer channels. Without a sound device it stays silent: every
 // call succeeds and nothing is heard, the game's own bookkeeping goes on as usual.
+// SDL_mixer and the forty-odd decoder and sound-server libraries behind it are loaded
+// here, not with the program, so a start does not wait for them.
 class SdlMixer final : public engine::IMixer {
   public:
     SdlMixer();
@@ -29,11 +34,13 @@ class SdlMixer final : public engine::IMixer {
 
   private:
     struct ChunkFree {
+        void (*free)(Mix_Chunk*) = nullptr;
         void operator()(Mix_Chunk* c) const;
     };
     // The channel of a voice that still owns it, or -1.
     [[nodiscard]] int channelOf(Voice voice) const;
 
+    std::unique_ptr<const MixLibrary> mix_;
     bool open_ = false;
     std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, ChunkFree>> chunks_;
     // Which voice each channel plays, so a reused channel is not stopped by an old voice.
