@@ -24,32 +24,33 @@ class Drift : public engine::Component {
 
   protected:
     void Update() override {
-        Vec3& p = transform().localPosition;
+        Vec3 p = transform().localPosition();
         p.x += speed * time().deltaTime;
         if (p.x > 5.0f) p.x = -5.0f;
+        transform().setLocalPosition(p);
     }
 };
 
 void buildField(engine::Scene& scene) {
     GameObject& ground = scene.CreateObject("ground");
-    ground.transform().localPosition = Vec3(0.0f, -1.0f);
+    ground.transform().setLocalPosition(Vec3(0.0f, -1.0f));
     ground.AddComponent<engine::BoxCollider2D>(Vec2{12.0f, 0.5f});
     for (int i = 0; i < 40; ++i) {
         GameObject& coin = scene.CreateObject("coin");
-        coin.transform().localPosition = Vec3(-4.0f + 0.2f * static_cast<float>(i), 0.5f);
+        coin.transform().setLocalPosition(Vec3(-4.0f + 0.2f * static_cast<float>(i), 0.5f));
         coin.AddComponent<engine::CircleCollider2D>(0.1f);
         coin.AddComponent<engine::Rigidbody2D>().AddImpulse({0.1f, 3.0f});
     }
     for (int i = 0; i < 10; ++i) {
         GameObject& walker = scene.CreateObject("walker");
-        walker.transform().localPosition = Vec3(-5.0f + static_cast<float>(i), -0.5f);
+        walker.transform().setLocalPosition(Vec3(-5.0f + static_cast<float>(i), -0.5f));
         walker.AddComponent<engine::BoxCollider2D>(Vec2{0.4f, 0.8f});
         walker.AddComponent<engine::Rigidbody2D>(engine::RigidbodyType2D::Kinematic);
         walker.AddComponent<Drift>().speed = 0.5f;
     }
     for (int i = 0; i < 10; ++i) {
         GameObject& shot = scene.CreateObject("shot");
-        shot.transform().localPosition = Vec3(5.0f - static_cast<float>(i), -0.3f);
+        shot.transform().setLocalPosition(Vec3(5.0f - static_cast<float>(i), -0.3f));
         shot.AddComponent<engine::BoxCollider2D>(Vec2{0.2f, 0.2f}).setTrigger(true);
         shot.AddComponent<Drift>().speed = 3.0f;
     }

@@ -88,7 +88,7 @@ Players addAudio(engine::Scene& scene, const GameConfig& config) {
 engine::Prefab ProjectileTemplate(const std::shared_ptr<const engine::SpriteLibrary>& art,
                                   const std::string& sprite, float speed, float lifetime) {
     return engine::Prefab(sprite, [art, sprite, speed, lifetime](engine::GameObject& obj) {
-        obj.layer = kHeroFxLayer;
+        obj.setLayer(kHeroFxLayer);
         engine::GameObject& look = obj.scene().CreateObject("Look", &obj);
         look.AddComponent<engine::SpriteRenderer>(art->Get(sprite));
         obj.AddComponent<engine::Rigidbody2D>().setBodyType(engine::RigidbodyType2D::Kinematic);

@@ -101,13 +101,13 @@ EnemyCtrl* BattleMgr::GetEnemy(int id, bool isBoss) {
     EnemyCtrl* enemy = enemyPool->Get();
     if (enemy == nullptr) return nullptr;
     if (isBoss) {
-        enemy->transform().localScale = engine::Vec3(2.0f, 2.0f, 2.0f);
+        enemy->transform().setLocalScale(engine::Vec3(2.0f, 2.0f, 2.0f));
         enemy->atkRange = 1.5f;
         enemy->atkLifetime = 0.5f;
         enemy->setStatus(*record, 1.0f, true);
         if (bossStatus* bar = bossHpBar.get()) bar->ShowBossBar(enemy->Name, enemy->Hp);
     } else {
-        enemy->transform().localScale = engine::Vec3(1.0f, 1.0f, 1.0f);
+        enemy->transform().setLocalScale(engine::Vec3(1.0f, 1.0f, 1.0f));
         enemy->atkRange = 0.5f;
         enemy->atkLifetime = 0.3f;
         enemy->setStatus(*record, FloorCoef(CurrentFloor()), false);
@@ -183,7 +183,7 @@ void BattleMgr::createDmgNum(engine::Vec3 pos, const std::string& str, bool isPl
     DmgNumCtrl* num = dmgNumPool->Get();
     if (num == nullptr) return;
     if (engine::RectTransform* rt = num->_rt.get()) rt->setAnchoredPosition(p);
-    num->transform().localScale = engine::Vec3::one();
+    num->transform().setLocalScale(engine::Vec3::one());
     num->origin = p;
     num->forHero = isPlayer;
     if (burst != nullptr) {

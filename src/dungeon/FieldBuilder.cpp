@@ -50,8 +50,8 @@ constexpr float kCameraY = (field::kScreenHeight / 2.0f - field::kGroundLine) / 
 // behind, dressed by `look` in the look of the floor.
 void BuildGround(engine::Scene& scene, const Art& art, GameObject& world, FieldLook& look) {
     GameObject& ground = scene.CreateObject("Ground", &world);
-    ground.layer = kFieldLayer;
-    ground.transform().localPosition = Vec3(0.0f, -1.0f, 3.0f);
+    ground.setLayer(kFieldLayer);
+    ground.transform().setLocalPosition(Vec3(0.0f, -1.0f, 3.0f));
     ground.AddComponent<engine::Rigidbody2D>().setBodyType(engine::RigidbodyType2D::Static);
     ground.AddComponent<engine::BoxCollider2D>(Vec2{2.0f * kFieldHalfWidth, 2.0f});
     const AreaLook first = AreaLookOf(1);
@@ -71,10 +71,10 @@ void BuildGround(engine::Scene& scene, const Art& art, GameObject& world, FieldL
     // What hangs on the wall sits just in front of it, its glow between the two.
     for (const Vec2 at : kWallSpots) {
         GameObject& spot = scene.CreateObject("WallSpot", &world);
-        spot.transform().localPosition = Vec3(at.x, at.y, 5.8f);
+        spot.transform().setLocalPosition(Vec3(at.x, at.y, 5.8f));
         FieldLook::Spot parts;
         GameObject& glow = field::WorldSprite(scene, art, "Glow", &spot, "glow", Vec3(0, 0, 0.1f));
-        glow.transform().localScale = Vec3(1.6f, 1.6f, 1.0f);
+        glow.transform().setLocalScale(Vec3(1.6f, 1.6f, 1.0f));
         parts.glow = glow.GetComponent<engine::SpriteRenderer>();
         GameObject& torch = scene.CreateObject("Torch", &spot);
         torch.AddComponent<engine::SpriteRenderer>();
@@ -91,8 +91,8 @@ void BuildRemovers(engine::Scene& scene, GameObject& world) {
                                    std::tuple{"RemoverLeft", Vec3(-8, 0, 0), Vec2{2, 20}},
                                    std::tuple{"RemoverRight", Vec3(8, 0, 0), Vec2{2, 20}}}) {
         GameObject& zone = scene.CreateObject(name, &world);
-        zone.layer = kFieldLayer;
-        zone.transform().localPosition = pos;
+        zone.setLayer(kFieldLayer);
+        zone.transform().setLocalPosition(pos);
         zone.AddComponent<engine::Rigidbody2D>().setBodyType(engine::RigidbodyType2D::Static);
         auto& box = zone.AddComponent<engine::BoxCollider2D>();
         box.setSize(size);
@@ -107,8 +107,8 @@ heroController& BuildHero(engine::Scene& scene, const Art& art, GameObject& worl
                           GameObject& entrance, GameObject& exitObj) {
     GameObject& heroObj = scene.CreateObject("Hero", &world);
     heroObj.tag = "player";
-    heroObj.layer = kHeroLayer;
-    heroObj.transform().localPosition = entrance.transform().localPosition;
+    heroObj.setLayer(kHeroLayer);
+    heroObj.transform().setLocalPosition(entrance.transform().localPosition());
     GameObject& alive = field::Look(scene, heroObj, "HeroAlive");
     alive.AddComponent<engine::Animator>(art->Controller("hero_walk"));
     GameObject& dead = field::Look(scene, heroObj, "HeroDead");
@@ -169,7 +169,7 @@ Field BuildField(engine::Scene& scene, const Art& art) {
 
     GameObject& camObj = scene.CreateObject("Main Camera");
     camObj.tag = "MainCamera";
-    camObj.transform().localPosition = Vec3(0.0f, kCameraY, -10.0f);
+    camObj.transform().setLocalPosition(Vec3(0.0f, kCameraY, -10.0f));
     auto& cam = camObj.AddComponent<engine::Camera>();
     cam.orthographicSize = kOrthoSize;
     auto& fit = camObj.AddComponent<FieldCamera>();
@@ -187,11 +187,11 @@ Field BuildField(engine::Scene& scene, const Art& art) {
     BuildRemovers(scene, world);
     // The entrance marks where the hero stands when he comes in; its door is drawn behind.
     GameObject& entrance = scene.CreateObject("Entrance", &world);
-    entrance.transform().localPosition = Vec3(kEntranceX, 0.0f, -1.0f);
+    entrance.transform().setLocalPosition(Vec3(kEntranceX, 0.0f, -1.0f));
     field::WorldSprite(scene, art, "Door", &entrance, "entrance", Vec3(0.0f, 1.0f, 5.0f));
     GameObject& exitObj = scene.CreateObject("Exit", &world);
-    exitObj.layer = kFieldLayer;
-    exitObj.transform().localPosition = Vec3(kExitX, 0.0f, 0.0f);
+    exitObj.setLayer(kFieldLayer);
+    exitObj.transform().setLocalPosition(Vec3(kExitX, 0.0f, 0.0f));
     field::WorldSprite(scene, art, "Door", &exitObj, "exit", Vec3(0.0f, 1.0f, 4.0f));
     exitObj.AddComponent<engine::Rigidbody2D>().setBodyType(engine::RigidbodyType2D::Static);
     exitObj.AddComponent<engine::BoxCollider2D>(Vec2{0.4f, 2.0f}).setOffset({0.2f, 1.0f});

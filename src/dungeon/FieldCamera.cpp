@@ -14,8 +14,9 @@ void FieldCamera::Fit() {
     if (cam == nullptr || screen.x <= 0.0f || screen.y <= 0.0f) return;
     const float aspect = screen.x / screen.y;
     cam->orthographicSize = std::max(baseSize, minWidth / (2.0f * aspect));
-    engine::Vec3& pos = transform().localPosition;
+    engine::Vec3 pos = transform().localPosition();
     pos.y = cam->orthographicSize * (1.0f - 2.0f * groundLine);
+    transform().setLocalPosition(pos);
 }
 
 }  // namespace delve

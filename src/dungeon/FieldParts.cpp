@@ -71,14 +71,14 @@ engine::Slider& TrackedBar(engine::Scene& scene, const Art& art, const std::stri
 GameObject& WorldSprite(engine::Scene& scene, const Art& art, const std::string& name,
                         GameObject* parent, const std::string& sprite, Vec3 pos) {
     GameObject& obj = scene.CreateObject(name, parent);
-    obj.transform().localPosition = pos;
+    obj.transform().setLocalPosition(pos);
     obj.AddComponent<engine::SpriteRenderer>(art->Get(sprite));
     return obj;
 }
 
 GameObject& Look(engine::Scene& scene, GameObject& parent, const std::string& name) {
     GameObject& look = scene.CreateObject(name, &parent);
-    look.transform().localPosition = Vec3(0.0f, kFeet, 0.0f);
+    look.transform().setLocalPosition(Vec3(0.0f, kFeet, 0.0f));
     look.AddComponent<engine::SpriteRenderer>();
     return look;
 }

@@ -32,7 +32,7 @@ template <class Pickup>
 engine::Prefab PickupTemplate(const Art& art, const std::string& name, const std::string& sprite,
                               float radius) {
     return engine::Prefab(name, [art, sprite, radius](GameObject& obj) {
-        obj.layer = kPickupLayer;
+        obj.setLayer(kPickupLayer);
         obj.AddComponent<engine::SpriteRenderer>(art->Get(sprite)).sortingOrder = kPickupOrder;
         auto& body = obj.AddComponent<engine::Rigidbody2D>();
         body.setFreezeRotation(true);
@@ -48,7 +48,7 @@ engine::Prefab PickupTemplate(const Art& art, const std::string& name, const std
 engine::Prefab EnemyTemplate() {
     return engine::Prefab("Enemy", [](GameObject& obj) {
         obj.tag = "enemy";
-        obj.layer = kEnemyLayer;
+        obj.setLayer(kEnemyLayer);
         auto& anim = Look(obj.scene(), obj, "Look").AddComponent<engine::Animator>();
         obj.AddComponent<engine::Rigidbody2D>().setFreezeRotation(true);
         auto& box = obj.AddComponent<engine::BoxCollider2D>();
@@ -63,7 +63,7 @@ engine::Prefab EnemyTemplate() {
 
 engine::Prefab EnemyShotTemplate(const Art& art) {
     return engine::Prefab("EnemyAttack", [art](GameObject& obj) {
-        obj.layer = kEnemyFxLayer;
+        obj.setLayer(kEnemyFxLayer);
         obj.AddComponent<engine::SpriteRenderer>(art->Get("enemyAttack")).sortingOrder =
             kEffectOrder;
         obj.AddComponent<engine::Rigidbody2D>().setBodyType(engine::RigidbodyType2D::Kinematic);
@@ -86,7 +86,7 @@ engine::Prefab CrystalTemplate(const Art& art) {
 
 engine::Prefab ChestTemplate(const Art& art) {
     return engine::Prefab("Chest", [art](GameObject& obj) {
-        obj.layer = kPickupLayer;
+        obj.setLayer(kPickupLayer);
         auto& sr = obj.AddComponent<engine::SpriteRenderer>(art->Get("chest_closed"));
         sr.sortingOrder = kPickupOrder;
         auto& body = obj.AddComponent<engine::Rigidbody2D>();
@@ -105,10 +105,10 @@ engine::Prefab ChestTemplate(const Art& art) {
 // The swing's picture is centred on the hero's; its hitting box lies just in front of him.
 engine::Prefab SwingTemplate(const Art& art, const std::string& effect) {
     return engine::Prefab("Swing_" + effect, [art, effect](GameObject& obj) {
-        obj.layer = kHeroFxLayer;
+        obj.setLayer(kHeroFxLayer);
         if (!effect.empty()) {
             GameObject& look = obj.scene().CreateObject("Look", &obj);
-            look.transform().localPosition = Vec3(0.0f, kFeet, -0.1f);
+            look.transform().setLocalPosition(Vec3(0.0f, kFeet, -0.1f));
             look.AddComponent<engine::SpriteRenderer>().sortingOrder = kEffectOrder;
             look.AddComponent<engine::Animator>(art->Controller(effect)).useUnscaledTime = true;
         }

@@ -291,7 +291,7 @@ void HeroMgr::InitHeroStatus() {
     if (body != nullptr) {
         body->isAlive = true;
         body->ChangeSprite(true);
-        body->transform().localPosition = engine::Vec3(-2.8f, 0.0f, -1.0f);
+        body->transform().setLocalPosition(engine::Vec3(-2.8f, 0.0f, -1.0f));
     }
     UpdateHeroStats(false);
 }

@@ -64,9 +64,9 @@ void heroController::FindEnemy() {
 }
 
 void heroController::DoWalk() {
-    engine::Vec3 p = transform().localPosition;
+    engine::Vec3 p = transform().localPosition();
     p.x += speed * time().deltaTime;
-    transform().localPosition = p;
+    transform().setLocalPosition(p);
 }
 
 void heroController::AttackEnemy() {
@@ -131,7 +131,7 @@ void heroController::CheckHungerTimer(float step) {
 
 void heroController::SetScaleAndSpeed(float scale, float spd) {
     speed = spd;
-    transform().localScale = engine::Vec3(1.0f, scale, 1.0f);
+    transform().setLocalScale(engine::Vec3(1.0f, scale, 1.0f));
 }
 
 void heroController::ChangeSprite(bool alive) {

@@ -14,7 +14,7 @@ constexpr float kSwingLife = 0.2f;
 
 void heroWeaponAttack::ResetFx(SwordFxType sfType) {
     swordFxType = sfType;
-    transform().localPosition = engine::Vec3(0.0f, 0.0f, 0.0f);
+    transform().setLocalPosition(engine::Vec3(0.0f, 0.0f, 0.0f));
     removal_.Stop();
     removal_ = engine::DelayedCall(
         *this, kSwingLife, [this] { DestroyFx(); }, true);

@@ -117,7 +117,7 @@ engine::GameObject* itemMaterializer::launch(const engine::Prefab& templ, engine
         return nullptr;
     }
     engine::GameObject& obj = templ.Instantiate(scene());
-    obj.transform().localRotation = 0.0f;
+    obj.transform().setLocalRotation(0.0f);
     obj.transform().setPosition(heroPosition() + offset);
     if (!fx.empty()) {
         auto* look = obj.GetComponentInChildren<engine::SpriteRenderer>(true);
@@ -147,7 +147,7 @@ void itemMaterializer::swingWand(int atkl, int atkh, int type, const std::string
                                                   atkh, damageItemFx::KindThunder)) {
                 if (fx != "wandThunderFx3") {
                     const float s = random.value() > 0.5f ? 1.0f : -1.0f;
-                    bolt->transform().localScale = {1.0f, s, 1.0f};
+                    bolt->transform().setLocalScale({1.0f, s, 1.0f});
                 }
             }
             break;

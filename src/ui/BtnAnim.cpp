@@ -7,7 +7,7 @@ namespace delve {
 
 void BtnAnim::OnPointerDown(const engine::PointerEventData& /*e*/) {
     back_.Kill();
-    transform().localScale = originalSize * pressedSize;
+    transform().setLocalScale(originalSize * pressedSize);
 }
 
 void BtnAnim::OnPointerUp(const engine::PointerEventData& /*e*/) {
@@ -21,7 +21,7 @@ void BtnAnim::OnPointerExit(const engine::PointerEventData& /*e*/) {
 void BtnAnim::scaleBack() {
     back_.Kill();
     if (duration <= 0.0f) {
-        transform().localScale = originalSize;
+        transform().setLocalScale(originalSize);
         return;
     }
     back_ = engine::tween::DOScale(transform(), originalSize, duration);

@@ -32,11 +32,11 @@ void DmgNumCtrl::setDmgNum(const std::string& str, const DmgNumFlight& flight) {
     flight_ = flight;
     pushTwn_.Kill();
     push_ = pushTarget_ = engine::Vec3();
-    const engine::Vec3 end = transform().localPosition + flight.jumpTo;
+    const engine::Vec3 end = transform().localPosition() + flight.jumpTo;
     // The hop moves the point under the push, so the two add up whatever runs first.
     engine::tween::DOJump(
-        *this, [this] { return transform().localPosition - push_; },
-        [this](engine::Vec3 v) { transform().localPosition = v + push_; }, end, flight.power, 1,
+        *this, [this] { return transform().localPosition() - push_; },
+        [this](engine::Vec3 v) { transform().setLocalPosition(v + push_); }, end, flight.power, 1,
         flight.duration)
         .SetEase(engine::tween::Ease::Linear)
         .OnComplete([this] {
@@ -54,7 +54,7 @@ void DmgNumCtrl::makeRoom() {
     pushTwn_ = engine::tween::DOTo<engine::Vec3>(
                    *this, [this] { return push_; },
                    [this](engine::Vec3 v) {
-                       transform().localPosition = transform().localPosition + (v - push_);
+                       transform().setLocalPosition(transform().localPosition() + (v - push_));
                        push_ = v;
                    },
                    pushTarget_, kRoomSeconds)

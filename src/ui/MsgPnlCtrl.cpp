@@ -22,8 +22,8 @@ void MsgPnlCtrl::setPnl(const std::string& str, float lifeTime, float delay) {
     engine::GameObject* box = bgImg.get();
     engine::CanvasGroup* cg = thisCG.get();
     if (box == nullptr || cg == nullptr) return;
-    box->transform().localPosition = engine::Vec3(0.0f, 0.0f, 0.0f);
-    box->transform().localScale = engine::Vec3(0.8f, 0.8f, 0.8f);
+    box->transform().setLocalPosition(engine::Vec3(0.0f, 0.0f, 0.0f));
+    box->transform().setLocalScale(engine::Vec3(0.8f, 0.8f, 0.8f));
     cg->blocksRaycasts = true;
     SetLabel(msgText, str);
     cg->alpha = 1.0f;

@@ -23,7 +23,7 @@ void NotifView::SetView(const engine::Sprite* spr, const std::string& notif) {
     if (engine::Image* icon = iconImg.get())
         icon->sprite = spr != nullptr ? *spr : engine::Sprite{};
     SetLabel(notifText, notif);
-    transform().localScale = engine::Vec3::one();
+    transform().setLocalScale(engine::Vec3::one());
     if (engine::RectTransform* rt = trn.get()) rt->setAnchoredPosition({0.0f, 0.0f});
     if (engine::CanvasGroup* group = cg.get()) group->alpha = 1.0f;
     gameObject().SetAsLastSibling();  // drawn in front of the older ones

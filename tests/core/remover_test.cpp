@@ -16,14 +16,14 @@ class RemoverTest : public delve::testing::EngineFixture {
   protected:
     GameObject& edge(bool trigger) {
         GameObject& obj = scene().CreateObject("edge");
-        obj.transform().localPosition = Vec3(0.0f, -3.0f);
+        obj.transform().setLocalPosition(Vec3(0.0f, -3.0f));
         obj.AddComponent<engine::BoxCollider2D>(Vec2{10.0f, 1.0f}).setTrigger(trigger);
         obj.AddComponent<delve::remover>();
         return obj;
     }
     GameObject& faller(const char* name, float x) {
         GameObject& obj = scene().CreateObject(name);
-        obj.transform().localPosition = Vec3(x, 0.0f);
+        obj.transform().setLocalPosition(Vec3(x, 0.0f));
         obj.AddComponent<engine::CircleCollider2D>(0.2f);
         obj.AddComponent<engine::Rigidbody2D>();
         return obj;

@@ -121,15 +121,15 @@ TEST_F(Display, AMessagePopsStaysAndLeavesOnRealTimeAtAnySpeed) {
     GameMgr::Inst()->showMessageBox("hello");
     EXPECT_TRUE(msg.gameObject().activeSelf());
     EXPECT_TRUE(msg.thisCG->blocksRaycasts);
-    EXPECT_FLOAT_EQ(box.localScale.x, 0.8f);
+    EXPECT_FLOAT_EQ(box.localScale().x, 0.8f);
     step(6);
-    EXPECT_FLOAT_EQ(box.localScale.x, 1.0f) << "popped in 0.2 s";
+    EXPECT_FLOAT_EQ(box.localScale().x, 1.0f) << "popped in 0.2 s";
     // Pop 0.2 s + stay 1.5 s + leave 0.4 s = 2.1 s of real time: 63 frames.
     step(45);
-    EXPECT_NEAR(box.localPosition.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(box.localPosition().y, 0.0f, 1e-3f);
     EXPECT_NEAR(msg.thisCG->alpha, 1.0f, 1e-3f);
     step(6);
-    EXPECT_GT(box.localPosition.y, 0.0f) << "sliding up";
+    EXPECT_GT(box.localPosition().y, 0.0f) << "sliding up";
     EXPECT_FLOAT_EQ(msg.thisCG->alpha, 0.0f) << "faded over the first half of the slide";
     step(5);
     EXPECT_TRUE(msg.isShowing());
@@ -137,7 +137,7 @@ TEST_F(Display, AMessagePopsStaysAndLeavesOnRealTimeAtAnySpeed) {
     EXPECT_FALSE(msg.isShowing());
     EXPECT_FALSE(msg.gameObject().activeSelf());
     EXPECT_FALSE(msg.thisCG->blocksRaycasts);
-    EXPECT_FLOAT_EQ(box.localPosition.y, 5.0f);
+    EXPECT_FLOAT_EQ(box.localPosition().y, 5.0f);
 }
 
 TEST_F(Display, ANewMessageReplacesTheShownOneAndATapDismissesIt) {
@@ -147,7 +147,7 @@ TEST_F(Display, ANewMessageReplacesTheShownOneAndATapDismissesIt) {
     step(10);
     game.showMessageBox("two");
     EXPECT_EQ(msg.msgText->text, "two");
-    EXPECT_FLOAT_EQ(msg.bgImg->transform().localScale.x, 0.8f) << "it pops in afresh";
+    EXPECT_FLOAT_EQ(msg.bgImg->transform().localScale().x, 0.8f) << "it pops in afresh";
     EXPECT_TRUE(msg.gameObject().activeSelf());
     const auto& shown = journal().messages;
     ASSERT_GE(shown.size(), 2u);
@@ -168,9 +168,9 @@ TEST_F(Display, AMessageWithADelayPopsLater) {
     MsgPnlCtrl& msg = msgPnl();
     msg.setPnl("later", 1.0f, 0.5f);
     step(15);
-    EXPECT_FLOAT_EQ(msg.bgImg->transform().localScale.x, 0.8f);
+    EXPECT_FLOAT_EQ(msg.bgImg->transform().localScale().x, 0.8f);
     step(6);
-    EXPECT_FLOAT_EQ(msg.bgImg->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(msg.bgImg->transform().localScale().x, 1.0f);
     step(30 + 12 - 1);
     EXPECT_TRUE(msg.isShowing());
     step(1);

@@ -66,7 +66,7 @@ TEST_F(Floors, EachFloorFillsFromItsRowWithItsBoss) {
                 EXPECT_EQ(e->Hp, 50) << "a boss is set up with coefficient 1";
                 EXPECT_FLOAT_EQ(at.x, 1.8f);
                 EXPECT_FLOAT_EQ(at.z, 1.5f);
-                EXPECT_FLOAT_EQ(e->transform().localScale.x, 2.0f);
+                EXPECT_FLOAT_EQ(e->transform().localScale().x, 2.0f);
                 EXPECT_FLOAT_EQ(e->atkRange, 1.5f);
                 EXPECT_FLOAT_EQ(e->atkLifetime, 0.5f);
             } else if (e->Id < 300) {
@@ -75,7 +75,7 @@ TEST_F(Floors, EachFloorFillsFromItsRowWithItsBoss) {
                 EXPECT_EQ(e->Hp, static_cast<int>(std::ceil(7.0f * c.coef)));
                 EXPECT_GE(at.x, -1.7f);
                 EXPECT_LE(at.x, c.boss ? 1.7f : 2.0f);
-                EXPECT_FLOAT_EQ(e->transform().localScale.x, 1.0f);
+                EXPECT_FLOAT_EQ(e->transform().localScale().x, 1.0f);
                 EXPECT_FLOAT_EQ(e->atkRange, 0.5f);
                 EXPECT_FLOAT_EQ(e->atkLifetime, 0.3f);
             }

@@ -153,7 +153,7 @@ TEST_F(Hero, DeathWaitsThreeSecondsThenAFreshHeroStartsOnTheRestartFloor) {
     EXPECT_EQ(mgr.dataHero.heroHp, mgr.GetMaxHp());
     EXPECT_EQ(mgr.dataHero.heroStomach, 100);
     EXPECT_EQ(mgr.dataHero.heroCoin, 40) << "coins stay";
-    EXPECT_EQ(hero().transform().localPosition, engine::Vec3(-2.8f, 0.0f, -1.0f));
+    EXPECT_EQ(hero().transform().localPosition(), engine::Vec3(-2.8f, 0.0f, -1.0f));
     EXPECT_TRUE(hero().heroAlive->activeSelf());
     EXPECT_EQ(logPnl().logStr[0], "") << "the log starts afresh";
     EXPECT_FALSE(enemies().empty()) << "the floor is filled by the table";

@@ -43,7 +43,7 @@ class PhysicsTest : public delve::testing::EngineFixture {
     GameObject& box(const std::string& name, Vec2 at, Vec2 size = {1.0f, 1.0f},
                     bool trigger = false, std::optional<RigidbodyType2D> body = std::nullopt) {
         GameObject& obj = scene().CreateObject(name);
-        obj.transform().localPosition = Vec3(at);
+        obj.transform().setLocalPosition(Vec3(at));
         obj.AddComponent<BoxCollider2D>(size).setTrigger(trigger);
         if (body) obj.AddComponent<engine::Rigidbody2D>(*body);
         obj.AddComponent<Recorder>();
@@ -83,7 +83,8 @@ TEST_P(KinematicWalk, ReportsOneCollisionToBothSides) {
     GameObject& walker =
         box("walker", {-3.0f, 0.1f}, {1.0f, 1.0f}, false, RigidbodyType2D::Kinematic);
     for (int i = 0; i < 40 && rec(walker).collisions.empty(); ++i) {
-        walker.transform().localPosition.x += 0.1f;
+        walker.transform().setLocalPosition(walker.transform().localPosition() +
+                                            Vec3(0.1f, 0.0f, 0.0f));
         step();
     }
     step(10);
@@ -116,7 +117,7 @@ TEST_P(PooledEntry, IsReportedOncePerEntryAlsoAfterPoolReuse) {
     delve::Pool<Recorder> pool(nullptr, shot);
 
     Recorder* first = pool.Get();
-    first->transform().localPosition = Vec3(0.2f, 0.0f);
+    first->transform().setLocalPosition(Vec3(0.2f, 0.0f));
     step(10);
     EXPECT_EQ(heard(*first), Names{"hero"});
     EXPECT_EQ(heard(rec(hero)), Names{"shot"});
@@ -127,13 +128,13 @@ TEST_P(PooledEntry, IsReportedOncePerEntryAlsoAfterPoolReuse) {
     pool.PushToPool(first);
     Recorder* again = pool.Get();
     ASSERT_EQ(again, first);
-    again->transform().localPosition = Vec3(5.0f, 0.0f);
+    again->transform().setLocalPosition(Vec3(5.0f, 0.0f));
     step(5);
     EXPECT_EQ(heard(*again), Names{"hero"});
     EXPECT_EQ(heard(rec(hero)), Names{"shot"});
 
     // Coming back into the hero is a fresh entry.
-    again->transform().localPosition = Vec3(0.3f, 0.0f);
+    again->transform().setLocalPosition(Vec3(0.3f, 0.0f));
     step(5);
     EXPECT_EQ(heard(*again), (Names{"hero", "hero"}));
     EXPECT_EQ(heard(rec(hero)), (Names{"shot", "shot"}));
@@ -141,7 +142,7 @@ TEST_P(PooledEntry, IsReportedOncePerEntryAlsoAfterPoolReuse) {
     // Reused at once, still overlapping: that too is a fresh entry.
     pool.PushToPool(again);
     ASSERT_EQ(pool.Get(), again);
-    again->transform().localPosition = Vec3(0.3f, 0.0f);
+    again->transform().setLocalPosition(Vec3(0.3f, 0.0f));
     step(3);
     EXPECT_EQ(heard(rec(hero)), (Names{"shot", "shot", "shot"}));
 }
@@ -155,22 +156,23 @@ class ChildTrigger : public PhysicsTest, public ::testing::WithParamInterface<bo
 
 TEST_P(ChildTrigger, FollowsItsMovingParentAndStaysPutOnIt) {
     GameObject& hero = scene().CreateObject("hero");
-    hero.transform().localPosition = Vec3(-2.8f, 0.0f);
+    hero.transform().setLocalPosition(Vec3(-2.8f, 0.0f));
     std::optional<RigidbodyType2D> body;
     if (GetParam()) body = RigidbodyType2D::Kinematic;
     GameObject& swing = box("swing", {0.0f, 0.0f}, {0.4f, 0.4f}, true, body);
     swing.SetParent(&hero);
-    swing.transform().localPosition = Vec3(0.4f, 0.2f, -0.1f);
+    swing.transform().setLocalPosition(Vec3(0.4f, 0.2f, -0.1f));
     GameObject& enemy = box("enemy", {3.0f, 0.0f}, {0.5f, 0.5f});
     step(5);
     EXPECT_TRUE(rec(enemy).triggers.empty());
     for (int i = 0; i < 180; ++i) {
-        hero.transform().localPosition.x += 1.0f / 30.0f;
+        hero.transform().setLocalPosition(hero.transform().localPosition() +
+                                          Vec3(1.0f / 30.0f, 0.0f, 0.0f));
         step();
     }
     EXPECT_EQ(rec(swing).triggers, Names{"enemy"});
     EXPECT_EQ(rec(enemy).triggers, Names{"swing"});
-    EXPECT_EQ(swing.transform().localPosition, Vec3(0.4f, 0.2f, -0.1f));
+    EXPECT_EQ(swing.transform().localPosition(), Vec3(0.4f, 0.2f, -0.1f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, ChildTrigger, ::testing::Values(false, true),
@@ -178,9 +180,9 @@ INSTANTIATE_TEST_SUITE_P(Bodies, ChildTrigger, ::testing::Values(false, true),
 
 TEST_F(PhysicsTest, LinecastSeesOnlyTheLayersOfItsMask) {
     GameObject& near = box("near", {1.0f, 0.0f}, {0.5f, 0.5f});
-    near.layer = 8;
+    near.setLayer(8);
     GameObject& far = box("far", {3.0f, 0.0f}, {0.5f, 0.5f}, true);
-    far.layer = 9;
+    far.setLayer(9);
     const Vec2 from{0.0f, 0.0f};
     const Vec2 to{5.0f, 0.0f};
 
@@ -219,7 +221,7 @@ TEST_F(PhysicsTest, LinecastSeesOnlyTheLayersOfItsMask) {
 
 TEST_F(PhysicsTest, LinecastStartingInsideAColliderHitsItAtTheStart) {
     box("holder", {0.0f, 0.0f}, {1.0f, 1.0f});
-    box("beyond", {3.0f, 0.0f}, {1.0f, 1.0f}).layer = 4;
+    box("beyond", {3.0f, 0.0f}, {1.0f, 1.0f}).setLayer(4);
     const auto hit = world().Linecast({0.1f, 0.0f}, {4.0f, 0.0f});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->gameObject().name, "holder");
@@ -244,26 +246,80 @@ TEST_F(PhysicsTest, LinecastStartingInsideAColliderHitsItAtTheStart) {
 TEST_F(PhysicsTest, LinecastFindsAnObjectWhereCodePutItInTheSameFrame) {
     GameObject& enemy = box("enemy", {10.0f, 0.0f}, {0.5f, 0.5f});
     step();
-    enemy.transform().localPosition = Vec3(1.0f, 0.0f);
+    enemy.transform().setLocalPosition(Vec3(1.0f, 0.0f));
     const auto hit = world().Linecast({0.0f, 0.0f}, {2.0f, 0.0f});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->gameObject().name, "enemy");
     EXPECT_FALSE(world().Linecast({9.0f, 0.0f}, {11.0f, 0.0f}));
 }
 
+// Changes that reach a body without its own transform being set; the next cast must see
+// each of them even though nothing else moved since the last one.
+struct UnmovedChange {
+    const char* name;
+    void (*change)(GameObject& holder, GameObject& target);
+    Vec2 from;
+    Vec2 to;
+    int mask;
+};
+
+class CastAfterChange : public PhysicsTest, public ::testing::WithParamInterface<UnmovedChange> {};
+
+TEST_P(CastAfterChange, SeesTheChange) {
+    const UnmovedChange& c = GetParam();
+    GameObject& holder = scene().CreateObject("holder");
+    holder.transform().setLocalPosition(Vec3(9.0f, 0.0f));
+    GameObject& target = box("target", {1.0f, 0.0f}, {0.5f, 0.5f});
+    target.SetParent(&holder);
+    step();
+    EXPECT_FALSE(world().Linecast(c.from, c.to, c.mask));
+    c.change(holder, target);
+    const auto hit = world().Linecast(c.from, c.to, c.mask);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject().name, "target");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, CastAfterChange,
+    ::testing::Values(UnmovedChange{"ParentMoved",
+                                    [](GameObject& h, GameObject&) {
+                                        h.transform().setLocalPosition({});
+                                    },
+                                    {0.0f, 0.0f},
+                                    {2.0f, 0.0f},
+                                    engine::kAllLayers},
+                      UnmovedChange{"Reparented",
+                                    [](GameObject&, GameObject& obj) { obj.SetParent(nullptr); },
+                                    {0.0f, 0.0f},
+                                    {2.0f, 0.0f},
+                                    engine::kAllLayers},
+                      UnmovedChange{"ParentScaled",
+                                    [](GameObject& h, GameObject&) {
+                                        h.transform().setLocalScale({3.0f, 3.0f, 1.0f});
+                                    },
+                                    {11.0f, 0.0f},
+                                    {13.0f, 0.0f},
+                                    engine::kAllLayers},
+                      UnmovedChange{"LayerChanged",
+                                    [](GameObject&, GameObject& obj) { obj.setLayer(6); },
+                                    {9.0f, 0.0f},
+                                    {11.0f, 0.0f},
+                                    engine::LayerBit(6)}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(PhysicsTest, LinecastHitsAnswersAsLinecastWouldWithoutLookingForTheNearest) {
-    box("holder", {0.0f, 0.0f}, {1.0f, 1.0f}).layer = 3;
+    box("holder", {0.0f, 0.0f}, {1.0f, 1.0f}).setLayer(3);
     GameObject& wall = box("wall", {3.0f, 0.0f}, {0.5f, 2.0f});
-    wall.layer = 4;
-    box("ghost", {6.0f, 0.0f}, {0.5f, 2.0f}, true).layer = 5;
+    wall.setLayer(4);
+    box("ghost", {6.0f, 0.0f}, {0.5f, 2.0f}, true).setLayer(5);
     GameObject& pooled = box("pooled", {9.0f, 0.0f}, {0.5f, 2.0f});
-    pooled.layer = 6;
+    pooled.setLayer(6);
     pooled.SetActive(false);
     GameObject& mover = box("mover", {20.0f, 0.0f}, {0.5f, 0.5f});
-    mover.layer = 7;
+    mover.setLayer(7);
     step();
     // Moved by code after the step: both casts must find it where it now stands.
-    mover.transform().localPosition = Vec3(12.0f, 0.0f);
+    mover.transform().setLocalPosition(Vec3(12.0f, 0.0f));
 
     struct Case {
         const char* name;
@@ -298,7 +354,7 @@ TEST_F(PhysicsTest, LinecastHitsAnswersAsLinecastWouldWithoutLookingForTheNeares
     EXPECT_TRUE(world().LinecastHits({11.0f, 0.0f}, {13.0f, 0.0f}));
     EXPECT_FALSE(world().LinecastHits({8.0f, 0.0f}, {10.0f, 0.0f}));
     // A collider whose object changed layer is found on the new one only.
-    wall.layer = 9;
+    wall.setLayer(9);
     EXPECT_TRUE(world().LinecastHits({1.5f, 0.0f}, {5.0f, 0.0f}, engine::LayerBit(9)));
     EXPECT_FALSE(world().LinecastHits({1.5f, 0.0f}, {5.0f, 0.0f}, engine::LayerBit(4)));
 }
@@ -317,8 +373,8 @@ TEST_F(PhysicsTest, ShapeFollowsTheObjectsRotationAndScale) {
           Case{0.0f, Vec3(1.0f, 9.0f, 1.0f), true}, Case{0.0f, Vec3(1.0f, 1.0f, 1.0f), false}}) {
         SCOPED_TRACE(c.rotation);
         SCOPED_TRACE(c.scale.y);
-        plank.transform().localRotation = c.rotation;
-        plank.transform().localScale = c.scale;
+        plank.transform().setLocalRotation(c.rotation);
+        plank.transform().setLocalScale(c.scale);
         EXPECT_EQ(world().Linecast({-2.0f, 0.8f}, {2.0f, 0.8f}).has_value(), c.hit);
     }
 }
@@ -344,7 +400,7 @@ TEST_P(BodyOut, StopsMovingMeetingAndBeingCastUntilItIsBack) {
     EXPECT_FALSE(world().Linecast({-2.0f, heldAt}, {2.0f, heldAt}));
 
     // Code places it inside the sensor while it is out; back in, it starts from there.
-    crate.transform().localPosition = Vec3(0.0f, -2.0f);
+    crate.transform().setLocalPosition(Vec3(0.0f, -2.0f));
     GetParam().putBack(crate);
     step();
     EXPECT_LT(y(crate), -2.0f);
@@ -413,7 +469,7 @@ TEST_F(PhysicsTest, ContactIsDroppedWhenAnEarlierOneOfTheFrameTookItsObjectOut) 
         });
         delve::Pool<Recorder> pool(nullptr, itemPrefab);
         Recorder* item = pool.Get();
-        item->transform().localPosition = Vec3(0.0f, 10.0f);
+        item->transform().setLocalPosition(Vec3(0.0f, 10.0f));
         std::vector<Collector*> collectors;
         for (const float x : {-0.55f, 0.55f}) {
             GameObject& c = box("collector", {x, 0.0f}, {1.0f, 1.0f}, true);
@@ -424,7 +480,7 @@ TEST_F(PhysicsTest, ContactIsDroppedWhenAnEarlierOneOfTheFrameTookItsObjectOut) 
         }
         step();
         // Both collectors start to overlap the item in the same step.
-        item->transform().localPosition = Vec3(0.0f, 0.0f);
+        item->transform().setLocalPosition(Vec3(0.0f, 0.0f));
         step();
         EXPECT_EQ(collectors[0]->heard + collectors[1]->heard, 1);
         for (Collector* c : collectors)
@@ -438,11 +494,11 @@ TEST_F(PhysicsTest, LayerMatrixKeepsApartLayersThatDoNotMeet) {
     world().SetLayerCollision(8, 9, false);
     EXPECT_FALSE(world().GetLayerCollision(9, 8));
     GameObject& ground = box("ground", {0.0f, 0.0f}, {10.0f, 1.0f});
-    ground.layer = 9;
+    ground.setLayer(9);
     GameObject& ghost = box("ghost", {0.0f, 3.0f}, {1.0f, 1.0f}, false, RigidbodyType2D::Dynamic);
-    ghost.layer = 8;
+    ghost.setLayer(8);
     GameObject& sensor = box("sensor", {0.0f, -3.0f}, {4.0f, 1.0f}, true);
-    sensor.layer = 9;
+    sensor.setLayer(9);
     GameObject& net = box("net", {0.0f, -6.0f}, {4.0f, 1.0f}, true);
     step(45);
     EXPECT_LT(y(ghost), -6.0f + 1.0f);
@@ -452,7 +508,7 @@ TEST_F(PhysicsTest, LayerMatrixKeepsApartLayersThatDoNotMeet) {
 
     // Turning the pair back on catches what already overlaps.
     world().SetLayerCollision(8, 9, true);
-    ground.transform().localPosition = ghost.transform().localPosition;
+    ground.transform().setLocalPosition(ghost.transform().localPosition());
     ground.GetComponent<BoxCollider2D>()->setTrigger(true);
     step();
     EXPECT_EQ(rec(ghost).triggers, (Names{"net", "ground"}));

@@ -99,13 +99,13 @@ TEST_F(SceneTest, PrefabCopiesKeepTheTemplatesActiveStateAndWakeAfterTheBuilder)
 
 TEST_F(SceneTest, WorldPositionComposesThroughParents) {
     GameObject& parent = scene().CreateObject("parent");
-    parent.transform().localPosition = {1, 2, 0};
-    parent.transform().localScale = {2, 2, 1};
+    parent.transform().setLocalPosition({1, 2, 0});
+    parent.transform().setLocalScale({2, 2, 1});
     GameObject& child = scene().CreateObject("child", &parent);
-    child.transform().localPosition = {1, 1, 0};
+    child.transform().setLocalPosition({1, 1, 0});
     EXPECT_EQ(child.transform().position(), (engine::Vec3{3, 4, 0}));
     child.transform().setPosition({0, 0, 0});
-    EXPECT_EQ(child.transform().localPosition, (engine::Vec3{-0.5f, -1, 0}));
+    EXPECT_EQ(child.transform().localPosition(), (engine::Vec3{-0.5f, -1, 0}));
 }
 
 TEST_F(SceneTest, LastSiblingMovesToTheEndOfItsParentsChildren) {
@@ -222,15 +222,15 @@ TEST_F(SceneTest, CachedActivityAndPosesFollowEveryChange) {
     GameObject& child = scene().CreateObject("child", &root);
     GameObject& grandchild = scene().CreateObject("grandchild", &child);
     off.SetActive(false);
-    root.transform().localPosition = {1, 0, 0};
-    grandchild.transform().localPosition = {0, 1, 0};
+    root.transform().setLocalPosition({1, 0, 0});
+    grandchild.transform().setLocalPosition({0, 1, 0});
     EXPECT_TRUE(grandchild.activeInHierarchy());
     EXPECT_FLOAT_EQ(grandchild.transform().position().x, 1);
     const auto version = grandchild.transform().version();
 
     // A parent moved by a plain field write still moves its descendants.
-    root.transform().localScale = {2, 2, 2};
-    root.transform().localPosition = {3, 0, 0};
+    root.transform().setLocalScale({2, 2, 2});
+    root.transform().setLocalPosition({3, 0, 0});
     EXPECT_NE(grandchild.transform().version(), version);
     EXPECT_FLOAT_EQ(grandchild.transform().position().x, 3);
     EXPECT_FLOAT_EQ(grandchild.transform().position().y, 2);
@@ -248,21 +248,21 @@ TEST_F(SceneTest, PoseChecksInOneRoundTrustASharedParentOnlyInThatRound) {
     GameObject& root = scene().CreateObject("root");
     GameObject& a = scene().CreateObject("a", &root);
     GameObject& b = scene().CreateObject("b", &root);
-    b.transform().localPosition = {0, 1, 0};
+    b.transform().setLocalPosition({0, 1, 0});
     const auto first = scene().nextSequence();
     const auto va = a.transform().version(first);
     const auto vb = b.transform().version(first);
     EXPECT_EQ(a.transform().version(first), va);
 
     // A later round walks up again: the parent moved since the last one vouched for it.
-    root.transform().localPosition = {2, 0, 0};
+    root.transform().setLocalPosition({2, 0, 0});
     const auto second = scene().nextSequence();
     EXPECT_NE(a.transform().version(second), va);
     const auto vb2 = b.transform().version(second);
     EXPECT_NE(vb2, vb);
     EXPECT_FLOAT_EQ(b.transform().position().x, 2);
     // A parent already vouched for in a round does not hide a child's own change.
-    b.transform().localPosition = {0, 3, 0};
+    b.transform().setLocalPosition({0, 3, 0});
     const auto third = scene().nextSequence();
     (void)a.transform().version(third);
     EXPECT_NE(b.transform().version(third), vb2);

@@ -71,15 +71,15 @@ TEST_F(TweenTest, GameTimeFollowsTheTimeScaleAndUnscaledTimeDoesNot) {
         .OnComplete([&] { realDone = frame(); });
     step(15);
     EXPECT_EQ(gameDone, 15) << "one second of game time at double speed takes 15 frames";
-    EXPECT_FLOAT_EQ(game.localPosition.x, 10.0f);
-    EXPECT_NEAR(real.localPosition.x, 5.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(game.localPosition().x, 10.0f);
+    EXPECT_NEAR(real.localPosition().x, 5.0f, 1e-4f);
     step(15);
     EXPECT_EQ(realDone, 30) << "real time ignores the speed";
 
     engine().time().timeScale = 0.0f;
     tw::Tween frozen = tw::DOLocalMove(paused, {10, 0, 0}, 1.0f);
     step(40);
-    EXPECT_EQ(paused.localPosition.x, 0.0f);
+    EXPECT_EQ(paused.localPosition().x, 0.0f);
     EXPECT_TRUE(frozen.isActive());
 }
 
@@ -148,7 +148,7 @@ TEST_F(TweenTest, SequencePlacesTweensAndCallbacksOnItsTimeline) {
         return [&starts, &start, this, what] { starts.emplace_back(what, frame() - start); };
     };
     engine::Transform& box = object.transform();
-    box.localScale = Vec3{0.8f, 0.8f, 0.8f};
+    box.setLocalScale(Vec3{0.8f, 0.8f, 0.8f});
     panel.alpha = 1.0f;
     tw::MakeSequence(panel)
         .SetUpdate(true)
@@ -164,7 +164,7 @@ TEST_F(TweenTest, SequencePlacesTweensAndCallbacksOnItsTimeline) {
     bool overshot = false;
     for (int i = 0; i < 80; ++i) {
         step();
-        overshot = overshot || box.localScale.x > 1.0f;
+        overshot = overshot || box.localScale().x > 1.0f;
     }
     EXPECT_TRUE(overshot) << "out-back overshoots before settling";
     // "delayed" was placed at 0 (its own delay holds it back), so it comes before "pop".
@@ -175,8 +175,8 @@ TEST_F(TweenTest, SequencePlacesTweensAndCallbacksOnItsTimeline) {
                                                                          {"fade", 54},
                                                                          {"faded", 60},
                                                                          {"hide", 66}}));
-    EXPECT_FLOAT_EQ(box.localScale.x, 1.0f);
-    EXPECT_FLOAT_EQ(box.localPosition.y, 5.0f);
+    EXPECT_FLOAT_EQ(box.localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(box.localPosition().y, 5.0f);
     EXPECT_FLOAT_EQ(panel.alpha, 0.0f);
     EXPECT_FLOAT_EQ(panel.anchored.y, 3.0f);
 }
@@ -278,12 +278,12 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweensDuringTheUpdate) {
 
 TEST_F(TweenTest, JumpHopsInParabolasAndLandsOnTheEnd) {
     engine::Transform& t = object.transform();
-    t.localPosition = {0, 0, -1};
+    t.setLocalPosition({0, 0, -1});
     std::vector<Vec3> path;
     tw::DOJump(
-        object, [&] { return t.localPosition; },
+        object, [&] { return t.localPosition(); },
         [&](Vec3 p) {
-            t.localPosition = p;
+            t.setLocalPosition(p);
             path.push_back(p);
         },
         {3, 0, -1}, 2.0f, 2, 1.0f)

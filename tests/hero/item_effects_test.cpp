@@ -167,9 +167,9 @@ TEST_F(ItemEffects, ThunderIsFlippedAtRandomUnlessItsPictureSaysNot) {
     bool down = false;
     for (int i = 0; i < 40; ++i) {
         items().UseItem(give(fx::StillThunderWand, 1));
-        EXPECT_FLOAT_EQ(projectiles().back()->transform().localScale.y, 1.0f);
+        EXPECT_FLOAT_EQ(projectiles().back()->transform().localScale().y, 1.0f);
         items().UseItem(give(fx::ThunderWand, 1));
-        const float s = projectiles().back()->transform().localScale.y;
+        const float s = projectiles().back()->transform().localScale().y;
         up = up || s == 1.0f;
         down = down || s == -1.0f;
     }

@@ -47,7 +47,7 @@ TEST_F(RingAbilities, SizeCounter) {
         int slot = 0;
         for (int id : c.rings)
             items().EquipAcc(give(id, 1, 1), slot++, false);
-        EXPECT_FLOAT_EQ(body().transform().localScale.y, c.scale);
+        EXPECT_FLOAT_EQ(body().transform().localScale().y, c.scale);
         EXPECT_FLOAT_EQ(body().speed, c.speed);
     }
 }

@@ -177,7 +177,7 @@ TEST_F(Menus, EveryButtonOnTheScreenGivesPressFeedback) {
     }
     ASSERT_TRUE(scene().system<engine::UiSystem>().Press(obj("footerBtn2")));
     step();
-    EXPECT_FLOAT_EQ(obj("footerBtn2").transform().localScale.x, 1.1f);
+    EXPECT_FLOAT_EQ(obj("footerBtn2").transform().localScale().x, 1.1f);
 }
 
 TEST_F(Menus, OpeningTheInventorySortsItAndDropsEmptiedEntriesOffTheBar) {

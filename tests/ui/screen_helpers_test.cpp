@@ -99,21 +99,21 @@ TEST_F(ScreenHelpers, BtnAnimGrowsWhilePressedAndReturns) {
     // Duration 0: back to rest in the same frame as the release.
     ASSERT_TRUE(ui().Press(b.gameObject()));
     step();
-    EXPECT_EQ(b.transform().localScale, pressed);
+    EXPECT_EQ(b.transform().localScale(), pressed);
     ui().Release(b.gameObject());
     step();
-    EXPECT_EQ(b.transform().localScale, Vec3::one());
+    EXPECT_EQ(b.transform().localScale(), Vec3::one());
 
     // With a duration it eases back over that many game seconds.
     anim.duration = 0.5f;
     ui().Press(b.gameObject());
     ui().Release(b.gameObject());
     step(3);
-    const float mid = b.transform().localScale.x;
+    const float mid = b.transform().localScale().x;
     EXPECT_GT(mid, 1.0f);
     EXPECT_LT(mid, 1.1f);
     step(15);
-    EXPECT_FLOAT_EQ(b.transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(b.transform().localScale().x, 1.0f);
 }
 
 void ExpectRect(Rect actual, Rect expected) {

@@ -86,11 +86,11 @@ TEST_F(RectTest, AnchoredPositionSurvivesParentChangesAndTransformMoves) {
     ExpectRect(rt.canvasRect(), {270 - 55, 240 - 25, 50, 20});
 
     // Moving the transform (what a tween does) moves the rectangle and its offset.
-    box.transform().localPosition.y -= 10;
+    box.transform().setLocalPosition(box.transform().localPosition() - engine::Vec3(0, 10, 0));
     EXPECT_EQ(rt.anchoredPosition(), (Vec2{-5, -15}));
 
     // Scaling about the pivot: the corner stays where it is.
-    box.transform().localScale = {2, 2, 1};
+    box.transform().setLocalScale({2, 2, 1});
     ExpectRect(rt.canvasRect(), {270 - 105, 240 - 55, 100, 40});
 }
 
@@ -237,7 +237,10 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {-100, -20}},
         SettledCase{"moved by code",
-                    [](auto&, auto&, auto& b) { b.transform().localPosition.x += 7; },
+                    [](auto&, auto&, auto& b) {
+                        b.transform().setLocalPosition(b.transform().localPosition() +
+                                                       engine::Vec3(7, 0, 0));
+                    },
                     {-100, 0}},
         SettledCase{
             "parent resized",

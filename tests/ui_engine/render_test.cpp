@@ -32,7 +32,7 @@ class RenderTest : public delve::testing::UiFixture {
   protected:
     SpriteRenderer& sprite(const std::string& name, Vec3 at, int order = 0) {
         auto& obj = scene().CreateObject(name);
-        obj.transform().localPosition = at;
+        obj.transform().setLocalPosition(at);
         auto& r = obj.AddComponent<SpriteRenderer>(Named(name));
         r.sortingOrder = order;
         return r;
@@ -119,7 +119,7 @@ TEST_F(RenderTest, AnimatorStepsFramesOnGameTimeAndStopsAtTheEndOfAOneShotClip) 
 TEST_F(RenderTest, CameraMapsWorldToScreenToCanvas) {
     auto& camObj = scene().CreateObject("Main Camera");
     camObj.tag = "MainCamera";
-    camObj.transform().localPosition = {3, 1, -10};
+    camObj.transform().setLocalPosition({3, 1, -10});
     auto& cam = camObj.AddComponent<engine::Camera>();
     cam.orthographicSize = 7.5f;  // 15 units over 960 pixels: 64 px per unit
     EXPECT_EQ(engine::Camera::main(scene()), &cam);
@@ -152,7 +152,7 @@ TEST_F(RenderTest, DrawListPlacesNestedGraphicsWhereTheirRectanglesAre) {
     auto& panelRt = *panel.GetComponent<engine::RectTransform>();
     panelRt.setAnchors({0, 0}, {1, 0.5f});
     panelRt.setSizeDelta({-20, 0});
-    panel.transform().localScale = {2, 1.5f, 1};
+    panel.transform().setLocalScale({2, 1.5f, 1});
     panel.AddComponent<engine::RectMask>();
     auto& row = engine::CreateUIObject(scene(), "row", panel);
     auto& rowRt = *row.GetComponent<engine::RectTransform>();
@@ -182,7 +182,7 @@ TEST_F(RenderTest, DrawListPlacesNestedGraphicsWhereTheirRectanglesAre) {
         }
     };
     check("as built");
-    panel.transform().localPosition.x += 17;
+    panel.transform().setLocalPosition(panel.transform().localPosition() + engine::Vec3{17, 0, 0});
     rowRt.setSizeDelta({-30, 60});
     check("after moves");
 }

@@ -86,7 +86,8 @@ void Collider2D::attach() {
     world_ = &scene().system<PhysicsWorld>();
     PhysicsWorld::Impl& impl = world_->impl();
     if (id_ == 0) id_ = impl.nextColliderId++;
-    layer_ = LayerMatrix::index(gameObject().layer);
+    impl.bodiesChanged = true;
+    layer_ = LayerMatrix::index(gameObject().layer());
     const Vec3 scale = transform().lossyScale();
     scale_ = {scale.x, scale.y};
 
@@ -134,7 +135,7 @@ void Collider2D::dropFixture() {
 
 void Collider2D::followObject(bool posed, Vec2 scale) {
     if (fixture_ == nullptr) return;
-    if (const int layer = LayerMatrix::index(gameObject().layer); layer != layer_) {
+    if (const int layer = LayerMatrix::index(gameObject().layer()); layer != layer_) {
         layer_ = layer;
         linkOf(*fixture_->GetBody())->colliderLayers |= std::uint32_t{1} << layer_;
         fixture_->Refilter();

@@ -162,6 +162,10 @@ struct PhysicsWorld::Impl {
     // skip the many that pools keep switched off.
     std::vector<b2Body*> live;
     std::uint64_t nextBodySerial = 1;
+    // The scene's move count at the last transform sync, and whether bodies or shapes came,
+    // went or switched since: with neither, no body can have anything to sync.
+    std::uint64_t syncedMoves = 0;
+    bool bodiesChanged = true;
 };
 
 }  // namespace engine

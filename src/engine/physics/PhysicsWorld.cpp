@@ -47,6 +47,7 @@ PhysicsWorld::Impl::Impl() : world(b2Vec2(0.0f, -9.81f)) {
 
 b2Body* PhysicsWorld::Impl::createBody(b2BodyDef& def, BodyLink& link) {
     link.serial = nextBodySerial++;
+    bodiesChanged = true;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&link);  // NOLINT
     b2Body* body = world.CreateBody(&def);
     // Box2D puts a new body at the head of its list.
@@ -55,6 +56,7 @@ b2Body* PhysicsWorld::Impl::createBody(b2BodyDef& def, BodyLink& link) {
 }
 
 void PhysicsWorld::Impl::destroyBody(b2Body& body) {
+    bodiesChanged = true;
     if (body.IsEnabled()) std::erase(live, &body);
     world.DestroyBody(&body);
 }
@@ -62,6 +64,7 @@ void PhysicsWorld::Impl::destroyBody(b2Body& body) {
 void PhysicsWorld::Impl::setEnabled(b2Body& body, bool on) {
     if (body.IsEnabled() == on) return;
     body.SetEnabled(on);
+    bodiesChanged = true;
     if (!on) {
         std::erase(live, &body);
         return;
@@ -113,6 +116,9 @@ double PhysicsWorld::box2dStepSeconds() const {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    if (!impl_->bodiesChanged && impl_->syncedMoves == scene_.moveEpoch()) return;
+    impl_->bodiesChanged = false;
+    impl_->syncedMoves = scene_.moveEpoch();
     b2World& world = impl_->world;
     // Nothing moves a transform while the bodies are synced: parents shared by many bodies
     // are checked once.
@@ -122,7 +128,7 @@ void PhysicsWorld::SyncTransforms() {
         // A transform whose version is unchanged has neither moved nor been scaled.
         const std::uint64_t version = link.transform->version(round);
         const bool posed = version != link.syncedVersion;
-        const int layer = link.transform->gameObject().layer;
+        const int layer = link.transform->gameObject().layer();
         if (!posed && layer == link.syncedLayer) continue;
         link.syncedLayer = layer;
         const Transform::Pose& pose = link.transform->pose(round);
@@ -200,7 +206,7 @@ void PhysicsWorld::writeBack() {
         t.setPosition(Vec3(p.x, p.y, t.position().z));
         if (!link.rigidbody->freezeRotation_) {
             const Transform* parent = t.parent();
-            t.localRotation = toDegrees(angle) - (parent != nullptr ? parent->rotation() : 0.0f);
+            t.setLocalRotation(toDegrees(angle) - (parent != nullptr ? parent->rotation() : 0.0f));
         }
         const Transform::Pose& now = t.pose();
         link.syncedPosition = now.position.xy();

@@ -47,6 +47,7 @@ void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     invalidateActive();
     NoteLayoutChange();
+    scene_.NoteMove();
     propagateActivation();
 }
 
@@ -71,6 +72,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
         parent_->detachChild(this);
     }
     parent_ = newParent;
+    scene_.NoteMove();
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
         parent_->countLayoutDriver(layoutDrivers_);
@@ -79,6 +81,12 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
     NoteLayoutChange();
     if (keepWorld) transform_.setPosition(world);
     if (wasActive != activeInHierarchy()) propagateActivation();
+}
+
+void GameObject::setLayer(int value) {
+    if (layer_ == value) return;
+    layer_ = value;
+    scene_.NoteMove();
 }
 
 void GameObject::SetAsLastSibling() {

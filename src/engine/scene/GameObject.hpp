@@ -24,7 +24,9 @@ class GameObject : public Object {
 
     std::string name;
     std::string tag;
-    int layer = 0;
+    // The physics layer (0..31) its colliders are on.
+    [[nodiscard]] int layer() const { return layer_; }
+    void setLayer(int value);
 
     [[nodiscard]] Transform& transform() { return transform_; }
     [[nodiscard]] const Transform& transform() const { return transform_; }
@@ -140,6 +142,7 @@ class GameObject : public Object {
     int layoutDrivers_ = 0;
     mutable std::vector<Lookup> lookups_;
     Transform transform_;
+    int layer_ = 0;
     bool activeSelf_ = true;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

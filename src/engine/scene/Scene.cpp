@@ -30,6 +30,7 @@ void Scene::Destroy(GameObject& object) {
         p->detachChild(&object);
     }
     object.parent_ = nullptr;
+    NoteMove();
     object.invalidateActive();
     object.markSubtreeDestroyed();
     pendingFree_ = true;

@@ -22,6 +22,14 @@ float safeInverse(float v) {
     return v == 0.0f ? 0.0f : 1.0f / v;
 }
 
+// Bit for bit, so a change between 0 and -0 (or to a NaN) still counts.
+bool sameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+bool sameBits(Vec3 a, Vec3 b) {
+    return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
+}
+
 }  // namespace
 
 Transform* Transform::parent() const {
@@ -29,11 +37,29 @@ Transform* Transform::parent() const {
     return p != nullptr ? &p->transform() : nullptr;
 }
 
+void Transform::setLocalPosition(Vec3 value) {
+    if (sameBits(value, localPosition_)) return;
+    localPosition_ = value;
+    owner_.scene().NoteMove();
+}
+
+void Transform::setLocalRotation(float value) {
+    if (sameBits(value, localRotation_)) return;
+    localRotation_ = value;
+    owner_.scene().NoteMove();
+}
+
+void Transform::setLocalScale(Vec3 value) {
+    if (sameBits(value, localScale_)) return;
+    localScale_ = value;
+    owner_.scene().NoteMove();
+}
+
 Transform::LocalBits Transform::localBits() const {
     const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
-    return {bits(localPosition.x), bits(localPosition.y), bits(localPosition.z),
-            bits(localRotation),   bits(localScale.x),    bits(localScale.y),
-            bits(localScale.z)};
+    return {bits(localPosition_.x), bits(localPosition_.y), bits(localPosition_.z),
+            bits(localRotation_),   bits(localScale_.x),    bits(localScale_.y),
+            bits(localScale_.z)};
 }
 
 bool Transform::poseCurrent(std::uint64_t round) const {
@@ -61,11 +87,11 @@ void Transform::recompose() const {
     const Transform* p = parent();
     if (p != nullptr) {
         const Pose& up = p->pose();
-        pose_.position = up.position + rotate(localPosition.scaled(up.scale), up.rotation);
-        pose_.scale = up.scale.scaled(localScale);
-        pose_.rotation = up.rotation + localRotation;
+        pose_.position = up.position + rotate(localPosition_.scaled(up.scale), up.rotation);
+        pose_.scale = up.scale.scaled(localScale_);
+        pose_.rotation = up.rotation + localRotation_;
     } else {
-        pose_ = {localPosition, localScale, localRotation};
+        pose_ = {localPosition_, localScale_, localRotation_};
     }
     seen_ = localBits();
     seenParent_ = p;
@@ -98,7 +124,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parent();
-    localPosition = p != nullptr ? p->InverseTransformPoint(world) : world;
+    setLocalPosition(p != nullptr ? p->InverseTransformPoint(world) : world);
 }
 
 Vec3 Transform::lossyScale() const {

@@ -15,9 +15,14 @@ class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
-    Vec3 localPosition;
-    float localRotation = 0.0f;
-    Vec3 localScale = Vec3::one();
+    // Position, rotation and scale relative to the parent. Every change goes through the
+    // setters so the scene learns that something moved (see Scene::moveEpoch).
+    [[nodiscard]] Vec3 localPosition() const { return localPosition_; }
+    [[nodiscard]] float localRotation() const { return localRotation_; }
+    [[nodiscard]] Vec3 localScale() const { return localScale_; }
+    void setLocalPosition(Vec3 value);
+    void setLocalRotation(float value);
+    void setLocalScale(Vec3 value);
 
     // The object this transform belongs to.
     [[nodiscard]] GameObject& gameObject() const { return owner_; }
@@ -68,19 +73,22 @@ class Transform {
     // Composes the pose again from the parent's (made current first).
     void recompose() const;
 
-    GameObject& owner_;
     // The local position, rotation and scale bit for bit, so a change between 0 and -0
     // (or to a NaN) still counts as a change.
     using LocalBits = std::array<std::uint32_t, 7>;
+    GameObject& owner_;
+    Vec3 localPosition_;
+    float localRotation_ = 0.0f;
+    Vec3 localScale_ = Vec3::one();
     [[nodiscard]] LocalBits localBits() const;
     [[nodiscard]] bool localsAsSeen() const {
         const auto same = [](float v, std::uint32_t seen) {
             return std::bit_cast<std::uint32_t>(v) == seen;
         };
-        return same(localPosition.x, seen_[0]) && same(localPosition.y, seen_[1]) &&
-               same(localPosition.z, seen_[2]) && same(localRotation, seen_[3]) &&
-               same(localScale.x, seen_[4]) && same(localScale.y, seen_[5]) &&
-               same(localScale.z, seen_[6]);
+        return same(localPosition_.x, seen_[0]) && same(localPosition_.y, seen_[1]) &&
+               same(localPosition_.z, seen_[2]) && same(localRotation_, seen_[3]) &&
+               same(localScale_.x, seen_[4]) && same(localScale_.y, seen_[5]) &&
+               same(localScale_.z, seen_[6]);
     }
 
     mutable Pose pose_;

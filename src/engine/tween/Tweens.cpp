@@ -81,14 +81,15 @@ Tween DOMove(Transform& transform, Vec3 to, float duration) {
 Tween DOLocalMove(Transform& transform, Vec3 to, float duration) {
     Transform* t = &transform;
     return DOTo<Vec3>(
-        transform, [t] { return t->localPosition; }, [t](Vec3 v) { t->localPosition = v; }, to,
+        transform, [t] { return t->localPosition(); }, [t](Vec3 v) { t->setLocalPosition(v); }, to,
         duration);
 }
 
 Tween DOScale(Transform& transform, Vec3 to, float duration) {
     Transform* t = &transform;
     return DOTo<Vec3>(
-        transform, [t] { return t->localScale; }, [t](Vec3 v) { t->localScale = v; }, to, duration);
+        transform, [t] { return t->localScale(); }, [t](Vec3 v) { t->setLocalScale(v); }, to,
+        duration);
 }
 
 Tween DOScale(Transform& transform, float to, float duration) {
@@ -105,7 +106,7 @@ Tween DOJump(Transform& transform, Vec3 end, float power, int jumps, float durat
 Tween DOLocalJump(Transform& transform, Vec3 end, float power, int jumps, float duration) {
     Transform* t = &transform;
     return DOJump(
-        transform, [t] { return t->localPosition; }, [t](Vec3 v) { t->localPosition = v; }, end,
+        transform, [t] { return t->localPosition(); }, [t](Vec3 v) { t->setLocalPosition(v); }, end,
         power, jumps, duration);
 }
 

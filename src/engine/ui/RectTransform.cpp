@@ -83,15 +83,17 @@ void RectTransform::sync() const {
 
 void RectTransform::syncIn(Rect parentRect) const {
     const Vec2 ref = anchorReferenceIn(parentRect);
-    Vec3& local = transform().localPosition;
+    Vec3 local = transform().localPosition();
     if (!synced_) {
         // Whatever localPosition held before the rectangle existed counts as its offset.
         local.x += ref.x;
         local.y += ref.y;
         synced_ = true;
+        transform().setLocalPosition(local);
     } else if (ref != lastReference_) {
         local.x += ref.x - lastReference_.x;
         local.y += ref.y - lastReference_.y;
+        transform().setLocalPosition(local);
     }
     lastReference_ = ref;
 }
@@ -99,15 +101,16 @@ void RectTransform::syncIn(Rect parentRect) const {
 Vec2 RectTransform::anchoredPosition() const {
     if (isCanvasRoot()) return {};
     sync();
-    const Vec3 local = transform().localPosition;
+    const Vec3 local = transform().localPosition();
     return {local.x - lastReference_.x, local.y - lastReference_.y};
 }
 
 void RectTransform::setAnchoredPosition(Vec2 p) {
     sync();
-    Vec3& local = transform().localPosition;
+    Vec3 local = transform().localPosition();
     local.x = lastReference_.x + p.x;
     local.y = lastReference_.y + p.y;
+    transform().setLocalPosition(local);
 }
 
 void RectTransform::setAnchorMin(Vec2 v) {
@@ -197,8 +200,8 @@ UiAffine RectTransform::toCanvas() const {
 UiAffine RectTransform::toCanvasIn(const UiAffine& parentToCanvas, Rect parentRect) const {
     const UiAffine& up = parentToCanvas;
     syncIn(parentRect);
-    const Vec3 local = transform().localPosition;
-    const Vec3 scale = transform().localScale;
+    const Vec3 local = transform().localPosition();
+    const Vec3 scale = transform().localScale();
     return {{up.scale.x * scale.x, up.scale.y * scale.y}, up.apply({local.x, local.y})};
 }
 

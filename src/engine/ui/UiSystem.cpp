@@ -270,7 +270,7 @@ void UiSystem::readLayoutInputs(Sink& out) const {
         }
         if (read.placed) {
             // What a group reads of one of its children: where it stands and what it asks for.
-            Push(out, read.object->transform().localPosition);
+            Push(out, read.object->transform().localPosition());
             if (const LayoutElement* le = read.element) {
                 Push(out, le->ignoreLayout);
                 for (float v : {le->minWidth, le->minHeight, le->preferredWidth,
