@@ -16,13 +16,14 @@
 #include "hero/HeroMgr.hpp"
 #include "items/Item.hpp"
 #include "items/ItemMgr.hpp"
+#include "save/SaveMgr.hpp"
 
 namespace {
 
 // The main scene with a full inventory, saving with or without flushing to the disk.
 class SavingGame {
   public:
-    explicit SavingGame(bool sync) {
+    explicit SavingGame(bool sync, bool background = false) {
         dir_ = bench::UniqueTempDir(sync ? "delve-save-bench-sync" : "delve-save-bench");
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
@@ -32,6 +33,7 @@ class SavingGame {
         config.content =
             std::make_shared<const delve::Content>(delve::LoadContent(DELVE_SOURCE_DATA_DIR));
         config.syncSaves = sync;
+        config.backgroundSaves = background;
         delve::RegisterScenes(engine_->scenes(), config);
         engine_->scenes().LoadScene("main");
         engine_->StepFrames(1);
@@ -101,6 +103,48 @@ void BM_WholeSave200ItemsFlushed(benchmark::State& state) {
     WholeSave(state, true, state.range(0) != 0);
 }
 BENCHMARK(BM_WholeSave200ItemsFlushed)
+    ->ArgName("bag")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+
+// The window: the save handed to the writer thread. What the frame pays (the snapshot, the
+// hand-off, and telling the outcome the frame after) is timed apart from the time until the
+// save and its end time are on the disk. Saves come a floor apart, so each finds the writer
+// idle.
+void BM_WholeSave200ItemsInBackground(benchmark::State& state) {
+    const SavingGame game(true, true);
+    delve::GameMgr& manager = *delve::GameMgr::Inst();
+    delve::SaveMgr& saves = *delve::SaveMgr::Inst();
+    std::vector<double> frame;
+    std::vector<double> disk;
+    int save = 0;
+    for (auto _ : state) {
+        playBetweenSaves(++save, state.range(0) != 0);
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        manager.saveData();
+        const auto handed = Clock::now();
+        saves.waitForSaves();
+        const auto written = Clock::now();
+        // waitForSaves told the outcome; a frame would have, at about the same cost.
+        const std::chrono::duration<double, std::milli> onDisk = written - start;
+        const std::chrono::duration<double, std::milli> onFrame = handed - start;
+        frame.push_back(onFrame.count());
+        disk.push_back(onDisk.count());
+        state.SetIterationTime(onFrame.count() / 1000.0);
+    }
+    std::sort(frame.begin(), frame.end());
+    std::sort(disk.begin(), disk.end());
+    state.counters["p50_ms"] = frame[frame.size() / 2];
+    state.counters["p99_ms"] = frame[frame.size() * 99 / 100];
+    state.counters["max_ms"] = frame.back();
+    state.counters["disk_p50_ms"] = disk[disk.size() / 2];
+    state.counters["disk_p99_ms"] = disk[disk.size() * 99 / 100];
+}
+BENCHMARK(BM_WholeSave200ItemsInBackground)
     ->ArgName("bag")
     ->Arg(0)
     ->Arg(1)

@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
     // A simulation is not the player's game: a killed run still leaves a whole save, and a
     // power cut may cost its last one.
     config.syncSaves = cl->mode != delve::CommandLine::Mode::headless;
+    // The window hands its saves to a writer thread; a headless run writes each one before
+    // it goes on, so that its report depends on nothing but the seed.
+    config.backgroundSaves = config.syncSaves;
 
     if (cl->mode == delve::CommandLine::Mode::version) {
         std::cout << "delve " << DELVE_VERSION << "\n";

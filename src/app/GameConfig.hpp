@@ -55,6 +55,8 @@ struct GameConfig {
     bool devPanel = false;
     // Flush every save to the disk; a simulation run may do without.
     bool syncSaves = true;
+    // Write saves on a thread of their own, so the window's frames never wait for the disk.
+    bool backgroundSaves = false;
     // The developer commands scripts can reach.
     DebugCommands debug;
 };

@@ -57,6 +57,7 @@ void addSaveAndText(engine::Scene& scene, const GameConfig& config) {
     auto& save = scene.CreateObject("SaveMgr").AddComponent<SaveMgr>();
     save.useNewSaveSystem = !config.legacySave;
     save.syncSaves = config.syncSaves;
+    save.backgroundSaves = config.backgroundSaves;
     if (config.forcedLang) {
         save.isTest = true;
         save.testLang = StrToEnum<LangType>(*config.forcedLang);

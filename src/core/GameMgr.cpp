@@ -151,12 +151,14 @@ void GameMgr::showIabMessageBox(const std::string& msg) {
 
 void GameMgr::gotoTitle() {
     saveData();
+    waitForSave();
     engine().scenes().LoadScene("title");
 }
 
 void GameMgr::howToPlay() {
     // The tutorial's way back builds a fresh game from the save, so it must hold the run.
     saveData();
+    waitForSave();
     engine().scenes().LoadSceneAsync("howto");
 }
 
@@ -352,7 +354,21 @@ void GameMgr::saveData() {
         save->saveData("DATA_COMMON", dataCommon);
         if (const StatsMgr* stats = StatsMgr::Inst())
             save->saveData(StatsMgr::SaveKey, stats->data);
-        if (SaveStatus saved = save->commitSave(); !saved.ok()) failure = saved.error();
+        // The end time goes to the disk after the save it marks, and into the live
+        // preferences only once that save is there.
+        engine::Preferences prefs = engine().prefs();
+        prefs.setSync(save->syncSaves);
+        const std::string endTime = EncodeEndTime(engine().clock().nowUtc());
+        prefs.SetString("endTime", endTime);
+        save->commitSave(
+            [prefs]() mutable -> SaveStatus {
+                if (prefs.Save()) return {};
+                return SaveError{SaveErrorKind::ioError, "prefs.json"};
+            },
+            [game = engine::Ref<GameMgr>(this), endTime](const SaveStatus& saved) {
+                if (GameMgr* self = game.get()) self->saveFinished(saved, endTime);
+            });
+        return;
     } else if (!store) {
         const LegacySaveFiles files = legacyFiles();
         if (ItemMgr* items = ItemMgr::Inst()) isd = items->getDataToSave();
@@ -368,12 +384,21 @@ void GameMgr::saveData() {
     }
     // The end time marks the last save that reached the disk; a failed one leaves it.
     if (!failure && !writeEndTime()) failure = SaveError{SaveErrorKind::ioError, "prefs.json"};
-    if (failure) {
-        engine().log().Error("[GameMgr] Could not save: " + failure->message);
-        showAfgMessageBox(
-            FormatText(getLang("UI_SaveFailed"), engine().platform().dataDir().string()));
-    }
+    if (failure) tellSaveFailed(*failure);
     if (!store) engine().log().Info("[gameManager] saveData end");
+}
+
+void GameMgr::saveFinished(const SaveStatus& saved, const std::string& endTime) {
+    if (!saved.ok()) {
+        tellSaveFailed(saved.error());
+        return;
+    }
+    engine().prefs().SetString("endTime", endTime);
+}
+
+void GameMgr::tellSaveFailed(const SaveError& error) {
+    engine().log().Error("[GameMgr] Could not save: " + error.message);
+    showAfgMessageBox(FormatText(getLang("UI_SaveFailed"), engine().platform().dataDir().string()));
 }
 
 bool GameMgr::writeEndTime() {
@@ -421,6 +446,12 @@ std::string GameMgr::payIdleReward(int idleTime) {
 
 void GameMgr::OnApplicationQuit() {
     if (loaded_) saveData();
+    // The game ends only once its last save is on the disk.
+    waitForSave();
+}
+
+void GameMgr::waitForSave() {
+    if (SaveMgr* save = SaveMgr::Inst()) save->waitForSaves();
 }
 
 }  // namespace delve

@@ -129,6 +129,12 @@ class GameMgr : public SingletonComponent<GameMgr> {
     void checkCurrentTime();
     // Records the time of this save for the idle reward; false when the disk refused.
     bool writeEndTime();
+    // A whole save is on the disk with `endTime`, or failed with nothing changed.
+    void saveFinished(const SaveStatus& saved, const std::string& endTime);
+    // Logs why a save failed and tells the player.
+    void tellSaveFailed(const SaveError& error);
+    // Returns once the last save is on the disk (or has failed), its outcome told.
+    void waitForSave();
 
     bool reviewFlg = false;
     bool loaded_ = false;

@@ -34,7 +34,22 @@ void SaveMgr::Init() {
     checkDeviceLang();
 }
 
+void SaveMgr::Update() {
+    if (writer_) writer_->deliver();
+}
+
+void SaveMgr::waitForSaves() {
+    if (!writer_) return;
+    writer_->waitIdle();
+    writer_->deliver();
+}
+
 SaveStore& SaveMgr::store() {
+    if (writer_) writer_->waitIdle();
+    return openStore();
+}
+
+SaveStore& SaveMgr::openStore() {
     if (!store_) {
         WritePolicy policy;
         policy.sync = syncSaves;
@@ -90,6 +105,26 @@ SaveStatus SaveMgr::commitSave() {
     SaveBatch batch = std::move(*batch_);
     batch_.reset();
     return store().commit(batch, engine().clock().nowUtc());
+}
+
+void SaveMgr::commitSave(SaveWriter::Work after, SaveWriter::Done done) {
+    if (!batch_) return;
+    // Everything read from the game is in the batch and `after`; the writer touches only the
+    // disk, and the store, which nothing else uses until it is idle.
+    auto work = [&saves = openStore(), batch = std::move(*batch_), now = engine().clock().nowUtc(),
+                 after = std::move(after)]() -> SaveStatus {
+        SaveStatus committed = saves.commit(batch, now);
+        if (!committed.ok() || !after) return committed;
+        return after();
+    };
+    batch_.reset();
+    if (!backgroundSaves) {
+        const SaveStatus status = work();
+        if (done) done(status);
+        return;
+    }
+    if (!writer_) writer_ = std::make_unique<SaveWriter>();
+    writer_->submit(std::move(work), std::move(done));
 }
 
 GameLoad SaveMgr::loadGame(StoredGame defaults) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/SingletonComponent.hpp"
 #include "lang/LangType.hpp"
 #include "save/SaveStore.hpp"
+#include "save/SaveWriter.hpp"
 #include "save/StoredGame.hpp"
 
 namespace delve {
@@ -29,6 +31,9 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     // Flush every save to the disk before going on. A simulation may turn it off: a killed
     // run still leaves a whole save, only a power cut could cost the last one.
     bool syncSaves = true;
+    // Write whole saves on a thread of their own, so the frame does not wait for the disk
+    // (the window). Off, every save is written before commitSave returns.
+    bool backgroundSaves = false;
     // Stands in for a crash or a full disk at the steps of every write, for tests.
     WriteFault writeFault;
 
@@ -64,6 +69,14 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     // Writes what was gathered since beginSave as one save (all of it or none of it) and
     // keeps the save it replaces as a backup.
     [[nodiscard]] SaveStatus commitSave();
+    // Writes what was gathered since beginSave as one save, then runs `after` (what records
+    // the save, once it is whole on the disk); `done` hears the outcome on the main thread,
+    // at once, or in a later frame with background saves. A save replaced by a newer one
+    // before it started is dropped unheard.
+    void commitSave(SaveWriter::Work after, SaveWriter::Done done);
+    // Returns once no save is being written, its outcome told; whatever reads or changes the
+    // save folder calls it first.
+    void waitForSaves();
     // The game as the store holds it: the live save when whole, else the newest whole backup
     // (the damaged files of the live save moved aside), else whatever can still be read.
     // `defaults` fills every value that has no readable file.
@@ -85,13 +98,20 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
 
   protected:
     void Init() override;
+    // Tells the outcome of each save the writer finished since the last frame.
+    void Update() override;
 
   private:
+    // The store, once no save is being written.
     SaveStore& store();
+    // The store, made and recovered on first use; the writer may be using it.
+    SaveStore& openStore();
     void report(std::string_view key, const SaveStatus& status);
 
     std::unique_ptr<SaveStore> store_;
     std::optional<SaveBatch> batch_;
+    // After the store, so that it finishes with it before the store goes.
+    std::unique_ptr<SaveWriter> writer_;
 };
 
 }  // namespace delve

@@ -1,0 +1,56 @@
+#include "save/SaveWriter.hpp"
+
+namespace delve {
+
+SaveWriter::SaveWriter() : thread_([this] { run(); }) {}
+
+SaveWriter::~SaveWriter() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void SaveWriter::submit(Work work, Done done) {
+    {
+        const std::scoped_lock lock(mutex_);
+        pending_ = Job{std::move(work), std::move(done)};
+    }
+    wake_.notify_one();
+}
+
+void SaveWriter::waitIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !writing_ && !pending_; });
+}
+
+void SaveWriter::deliver() {
+    std::vector<Outcome> finished;
+    {
+        const std::scoped_lock lock(mutex_);
+        finished.swap(finished_);
+    }
+    for (const Outcome& outcome : finished)
+        if (outcome.done) outcome.done(outcome.status);
+}
+
+void SaveWriter::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || pending_; });
+        if (!pending_) return;
+        Job job = std::move(*pending_);
+        pending_.reset();
+        writing_ = true;
+        lock.unlock();
+        SaveStatus status = job.work();
+        lock.lock();
+        writing_ = false;
+        finished_.push_back({std::move(job.done), std::move(status)});
+        if (!pending_) idle_.notify_all();
+    }
+}
+
+}  // namespace delve
