@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "ads/AdScene.hpp"
+#include "app/BuildPaths.hpp"
 #include "app/Report.hpp"
 #include "app/Scenes.hpp"
 #include "core/GameMgr.hpp"
@@ -100,7 +101,7 @@ TEST(AdRuns, TheSameSeedGivesTheSameReportWithAdsShownAndPaid) {
         const engine::WallTime start{std::chrono::hours(24 * 365 * 55)};
         engine::Engine engine(engine::Services::Headless(dir, 99, start));
         GameConfig config;
-        config.contentDir = DELVE_SOURCE_DATA_DIR;
+        config.contentDir = delve::build::SourceDataDir();
         config.content = ShippedContent();
         config.sounds = ShippedSounds();
         config.unattended = true;
