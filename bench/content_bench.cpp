@@ -2,13 +2,14 @@
 
 #include <filesystem>
 
+#include "app/BuildPaths.hpp"
 #include "core/data/Content.hpp"
 #include "core/data/ContentCheck.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 
 namespace {
 
-const std::filesystem::path kData = DELVE_SOURCE_DATA_DIR;
+const std::filesystem::path kData = delve::build::SourceDataDir();
 
 // Reading the shipped data set and tables, as every start does.
 void BM_LoadContent(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "BenchDir.hpp"
+#include "app/BuildPaths.hpp"
 #include "app/GameConfig.hpp"
 #include "app/Scenes.hpp"
 #include "engine/Engine.hpp"
@@ -26,7 +27,7 @@ double ProcessSeconds() {
 void BM_HeadlessFrame(benchmark::State& state) {
     constexpr int kFrames = 30 * 60 * 10;
     delve::GameConfig config;
-    config.contentDir = DELVE_SOURCE_DATA_DIR;
+    config.contentDir = delve::build::SourceDataDir();
     config.content = std::make_shared<const delve::Content>(delve::LoadContent(config.contentDir));
     config.syncSaves = false;
     const auto dir = bench::UniqueTempDir("delve-frame-bench");

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "BenchDir.hpp"
+#include "app/BuildPaths.hpp"
 #include "app/GameConfig.hpp"
 #include "app/Scenes.hpp"
 #include "core/data/Content.hpp"
@@ -25,8 +26,8 @@ class FullInventory {
         engine_ = std::make_unique<engine::Engine>(
             engine::Services::Headless(dir_, 1, std::chrono::system_clock::now()));
         delve::GameConfig config;
-        config.content =
-            std::make_shared<const delve::Content>(delve::LoadContent(DELVE_SOURCE_DATA_DIR));
+        config.content = std::make_shared<const delve::Content>(
+            delve::LoadContent(delve::build::SourceDataDir()));
         delve::RegisterScenes(engine_->scenes(), config);
         engine_->scenes().LoadScene("main");
         engine_->StepFrames(1);

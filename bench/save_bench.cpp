@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BenchDir.hpp"
+#include "app/BuildPaths.hpp"
 #include "app/GameConfig.hpp"
 #include "app/Scenes.hpp"
 #include "core/GameMgr.hpp"
@@ -30,8 +31,8 @@ class SavingGame {
         engine_ = std::make_unique<engine::Engine>(
             engine::Services::Headless(dir_, 1, std::chrono::system_clock::now()));
         delve::GameConfig config;
-        config.content =
-            std::make_shared<const delve::Content>(delve::LoadContent(DELVE_SOURCE_DATA_DIR));
+        config.content = std::make_shared<const delve::Content>(
+            delve::LoadContent(delve::build::SourceDataDir()));
         config.syncSaves = sync;
         config.backgroundSaves = background;
         delve::RegisterScenes(engine_->scenes(), config);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "BenchDir.hpp"
+#include "app/BuildPaths.hpp"
 #include "app/GameConfig.hpp"
 #include "app/Scenes.hpp"
 #include "engine/Engine.hpp"
@@ -14,7 +15,7 @@ namespace {
 
 void BM_GameMinute(benchmark::State& state) {
     delve::GameConfig config;
-    config.contentDir = DELVE_SOURCE_DATA_DIR;
+    config.contentDir = delve::build::SourceDataDir();
     config.content = std::make_shared<const delve::Content>(delve::LoadContent(config.contentDir));
     const auto dir = bench::UniqueTempDir("delve-bench");
     for (auto _ : state) {

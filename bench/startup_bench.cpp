@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "BenchDir.hpp"
+#include "app/BuildPaths.hpp"
 #include "app/GameConfig.hpp"
 #include "app/Scenes.hpp"
 #include "engine/Engine.hpp"
@@ -26,7 +27,7 @@ void BM_ContentLoad(benchmark::State& state) {
     const auto dir = FreshDir();
     for (auto _ : state) {
         delve::GameConfig config;
-        config.contentDir = DELVE_SOURCE_DATA_DIR;
+        config.contentDir = delve::build::SourceDataDir();
         std::ostringstream err;
         if (!delve::LoadGameData(config, dir, err)) state.SkipWithError("content did not load");
         benchmark::DoNotOptimize(config.content.get());
@@ -37,7 +38,7 @@ BENCHMARK(BM_ContentLoad)->Unit(benchmark::kMillisecond);
 
 // The art library from the art folder's index, as a start reads it.
 void BM_SpriteLibraryFromIndex(benchmark::State& state) {
-    const std::filesystem::path art = std::filesystem::path(DELVE_SOURCE_DATA_DIR) / "art";
+    const std::filesystem::path art = std::filesystem::path(delve::build::SourceDataDir()) / "art";
     for (auto _ : state)
         benchmark::DoNotOptimize(engine::SpriteLibrary::Load(art));
 }
@@ -45,7 +46,7 @@ BENCHMARK(BM_SpriteLibraryFromIndex)->Unit(benchmark::kMillisecond);
 
 // The same from every picture's header, as it is read without an index.
 void BM_SpriteLibraryFromFiles(benchmark::State& state) {
-    const std::filesystem::path art = std::filesystem::path(DELVE_SOURCE_DATA_DIR) / "art";
+    const std::filesystem::path art = std::filesystem::path(delve::build::SourceDataDir()) / "art";
     for (auto _ : state)
         benchmark::DoNotOptimize(engine::SpriteLibrary::Scan(art));
 }
@@ -53,7 +54,7 @@ BENCHMARK(BM_SpriteLibraryFromFiles)->Unit(benchmark::kMillisecond);
 
 void BM_MainSceneToFirstFrame(benchmark::State& state) {
     delve::GameConfig config;
-    config.contentDir = DELVE_SOURCE_DATA_DIR;
+    config.contentDir = delve::build::SourceDataDir();
     std::ostringstream err;
     const auto dir = FreshDir();
     delve::LoadGameData(config, dir, err);

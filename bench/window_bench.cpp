@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "BenchDir.hpp"
+#include "app/BuildPaths.hpp"
 #include "app/GameConfig.hpp"
 #include "app/Scenes.hpp"
 #include "engine/audio/Mixer.hpp"
@@ -31,7 +32,7 @@ void BM_WindowFrame(benchmark::State& state) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     delve::GameConfig config;
-    config.contentDir = DELVE_SOURCE_DATA_DIR;
+    config.contentDir = delve::build::SourceDataDir();
     config.syncSaves = false;
     std::ostringstream err;
     if (!delve::LoadGameData(config, dir, err)) {

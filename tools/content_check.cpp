@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BuildPaths.hpp"
 #include "core/data/Content.hpp"
 #include "core/data/ContentCheck.hpp"
 #include "core/data/ContentError.hpp"
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: content_check [DATA_DIR]\n";
         return 2;
     }
-    const std::filesystem::path dir = argc == 2 ? argv[1] : DELVE_SOURCE_DATA_DIR;
+    const std::filesystem::path dir = argc == 2 ? argv[1] : delve::build::SourceDataDir();
     delve::Content content;
     try {
         content = delve::LoadContent(dir);

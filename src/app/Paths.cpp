@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "app/BuildPaths.hpp"
+
 namespace delve {
 namespace {
 
@@ -34,7 +36,7 @@ std::filesystem::path ContentDir(const std::filesystem::path& executable) {
         if (hasContent(dir / "share" / "delve" / "data")) return dir / "share" / "delve" / "data";
         if (dir == dir.root_path()) break;
     }
-    return std::filesystem::path(DELVE_SOURCE_DATA_DIR);
+    return std::filesystem::path(delve::build::SourceDataDir());
 }
 
 }  // namespace delve

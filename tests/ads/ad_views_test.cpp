@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "ads/AdScene.hpp"
+#include "app/BuildPaths.hpp"
 #include "app/Report.hpp"
 #include "app/Scenes.hpp"
 #include "core/GameMgr.hpp"
@@ -12,6 +13,7 @@
 #include "engine/ui/UiSystem.hpp"
 #include "items/ItemMgr.hpp"
 #include "lang/Format.hpp"
+#include "support/TempDir.hpp"
 
 namespace delve::testing {
 namespace {
@@ -99,7 +101,7 @@ TEST(AdRuns, TheSameSeedGivesTheSameReportWithAdsShownAndPaid) {
         const engine::WallTime start{std::chrono::hours(24 * 365 * 55)};
         engine::Engine engine(engine::Services::Headless(dir, 99, start));
         GameConfig config;
-        config.contentDir = DELVE_SOURCE_DATA_DIR;
+        config.contentDir = delve::build::SourceDataDir();
         config.content = ShippedContent();
         config.sounds = ShippedSounds();
         config.unattended = true;
@@ -115,17 +117,13 @@ TEST(AdRuns, TheSameSeedGivesTheSameReportWithAdsShownAndPaid) {
             }
             engine.Step(engine.frameSeconds());
         }
-        auto report = BuildReport(engine, 0.0);
-        std::filesystem::remove_all(dir);
-        return report;
+        return BuildReport(engine, 0.0);
     };
-    const auto base =
-        std::filesystem::temp_directory_path() /
-        ("delve-ads-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    // Removed only once both games are gone: a game may still be writing to its folder
+    // until its engine is destroyed.
+    const TempDir base("delve-ads");
     const auto first = run(base / "a");
     const auto second = run(base / "b");
-    std::filesystem::remove_all(base);
     EXPECT_EQ(first.dump(), second.dump());
     int paid = 0;
     for (const auto& m : first["messages"])

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BuildPaths.hpp"
 #include "app/GameConfig.hpp"
 #include "app/Scenes.hpp"
 #include "engine/Engine.hpp"
@@ -25,7 +26,7 @@ class ShellFixture : public ::testing::Test {
   public:
     explicit ShellFixture(std::vector<std::string> languages = {"en"},
                           std::string version = "0.0.0") {
-        config.contentDir = DELVE_SOURCE_DATA_DIR;
+        config.contentDir = delve::build::SourceDataDir();
         config.content = ShippedContent();
         config.sounds = ShippedSounds();
         engine::Services services;

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/BuildPaths.hpp"
 #include "app/GameConfig.hpp"
 #include "core/data/ContentFiles.hpp"
 #include "support/TempDir.hpp"
@@ -40,7 +41,7 @@ void PrintTo(const Fault& fault, std::ostream* out) {
 class StartUpContentCheck : public ::testing::TestWithParam<Fault> {
   protected:
     StartUpContentCheck() {
-        const fs::path shipped = DELVE_SOURCE_DATA_DIR;
+        const fs::path shipped = delve::build::SourceDataDir();
         for (const char* file : {delve::kDataSetFile, delve::kFloorTableFile, delve::kDropTableFile,
                                  delve::kStatusTableFile})
             fs::copy_file(shipped / file, dir_ / file);

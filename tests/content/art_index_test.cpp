@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/BuildPaths.hpp"
 #include "engine/platform/FileIO.hpp"
 #include "engine/render/ArtIndex.hpp"
 #include "engine/render/SpriteLibrary.hpp"
@@ -11,7 +12,7 @@ namespace {
 // The shipped index must say what the pictures themselves say, or the game would draw
 // with sizes that are no longer true.
 TEST(ArtIndex, ShippedIndexMatchesThePictures) {
-    const std::filesystem::path art = std::filesystem::path(DELVE_SOURCE_DATA_DIR) / "art";
+    const std::filesystem::path art = std::filesystem::path(delve::build::SourceDataDir()) / "art";
     const auto text = engine::ReadFile(art / engine::kArtIndexFile);
     ASSERT_TRUE(text.has_value()) << "data/art has no index";
     const auto indexed =

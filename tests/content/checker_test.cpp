@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "ContentTestSupport.hpp"
+#include "app/BuildPaths.hpp"
 #include "core/data/Content.hpp"
 #include "core/data/ContentCheck.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "support/TempDir.hpp"
+#include "support/TestPaths.hpp"
 
 namespace {
 
@@ -19,7 +21,7 @@ using delve::testing::Holds;
 using delve::testing::Lists;
 using Messages = std::vector<std::string>;
 
-const std::filesystem::path kData = DELVE_SOURCE_DATA_DIR;
+const std::filesystem::path kData = delve::build::SourceDataDir();
 
 const delve::Content& Shipped() {
     static const delve::Content content = delve::LoadContent(kData);
@@ -220,7 +222,7 @@ TEST(ArtCheck, NamesTheMissingPictureAndTheFieldThatWantsIt) {
 // The designer's tool over a folder: exit code and what it prints.
 std::pair<int, std::string> RunTool(const std::filesystem::path& dir) {
     const std::filesystem::path tool =
-        std::filesystem::path(DELVE_BINARY).parent_path() / "content_check";
+        std::filesystem::path(delve::test::DelveBinary()).parent_path() / "content_check";
     const std::filesystem::path out = dir / "report.txt";
     const int status =
         std::system((tool.string() + " " + dir.string() + " > " + out.string()).c_str());

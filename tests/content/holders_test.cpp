@@ -5,6 +5,7 @@
 #include "core/data/DBMgr.hpp"
 #include "core/data/DataSetMgr.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/TestPaths.hpp"
 
 namespace {
 
@@ -12,7 +13,7 @@ class HoldersTest : public delve::testing::EngineFixture {};
 
 TEST_F(HoldersTest, ReadTheContentFolderWhenFirstAskedFor) {
     const std::filesystem::path dir =
-        std::filesystem::path(DELVE_TEST_FIXTURES) / "content/minimal";
+        std::filesystem::path(delve::test::FixturesDir()) / "content/minimal";
     scene().CreateObject("data").AddComponent<delve::DataSetMgr>(dir);
     scene().CreateObject("db").AddComponent<delve::DBMgr>(dir);
 

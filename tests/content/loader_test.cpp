@@ -10,13 +10,14 @@
 #include "core/data/DataSetLoader.hpp"
 #include "core/data/RowTableLoader.hpp"
 #include "support/TempDir.hpp"
+#include "support/TestPaths.hpp"
 
 namespace {
 
 using delve::testing::Holds;
 
 const std::filesystem::path kMinimal =
-    std::filesystem::path(DELVE_TEST_FIXTURES) / "content/minimal";
+    std::filesystem::path(delve::test::FixturesDir()) / "content/minimal";
 
 TEST(ContentLoader, ReadsEveryFileOfTheFixtureFolder) {
     const delve::Content c = delve::LoadContent(kMinimal);

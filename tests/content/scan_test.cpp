@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/BuildPaths.hpp"
 #include "core/data/ContentError.hpp"
 #include "core/data/DataSetLoader.hpp"
 #include "core/data/DataSetScan.hpp"
@@ -25,8 +26,8 @@ std::optional<delve::DataSet> TreeRead(const std::string& text) {
 }
 
 TEST(DataSetScan, ReadsTheShippedDataSetAsTheTreeDoes) {
-    const auto file =
-        engine::ReadWholeFile(std::filesystem::path(DELVE_SOURCE_DATA_DIR) / "dataset.json");
+    const auto file = engine::ReadWholeFile(std::filesystem::path(delve::build::SourceDataDir()) /
+                                            "dataset.json");
     ASSERT_EQ(file.status, engine::ReadStatus::ok);
     const auto quick = delve::ScanDataSet(file.bytes);
     ASSERT_TRUE(quick.has_value()) << "the shipped data set fell back to the slow reader";

@@ -10,6 +10,7 @@
 #include "items/ItemMgr.hpp"
 #include "support/MainSceneFixture.hpp"
 #include "support/TempDir.hpp"
+#include "support/TestPaths.hpp"
 
 namespace delve::testing {
 namespace {
@@ -137,7 +138,7 @@ TEST(DebugCommandNames, WrongNamesAndArgumentsAreRefusedWithAReason) {
 TEST(DebugCommandLine, CommandsRunAfterTheLoadAndAWrongOneExitsWithTwo) {
     // Its own folder: the game locks its data folder, and other test runs may be at it too.
     const TempDir dir("delve-debug-cli");
-    const std::string base = std::string(DELVE_BINARY) +
+    const std::string base = std::string(delve::test::DelveBinary()) +
                              " --headless --seconds 0.034 --report --data-dir " +
                              dir.path().string();
     auto run = [](const std::string& cmd, std::string& out) {

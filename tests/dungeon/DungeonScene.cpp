@@ -7,6 +7,7 @@
 #include "core/data/Content.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "support/TestPaths.hpp"
 #include "ui/DmgNumCtrl.hpp"
 
 namespace delve::testing {
@@ -18,14 +19,14 @@ namespace {
 // holds items 1 to 15 in column order.
 std::shared_ptr<const Content> RuleContent() {
     static const auto content = std::make_shared<const Content>(
-        LoadContent(std::filesystem::path(DELVE_TEST_FIXTURES) / "dungeon"));
+        LoadContent(std::filesystem::path(delve::test::FixturesDir()) / "dungeon"));
     return content;
 }
 
 }  // namespace
 
 void DungeonScene::Start() {
-    config.contentDir = std::filesystem::path(DELVE_TEST_FIXTURES) / "dungeon";
+    config.contentDir = std::filesystem::path(delve::test::FixturesDir()) / "dungeon";
     config.content = RuleContent();
     load();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/BuildPaths.hpp"
 #include "core/data/DataSetMgr.hpp"
 #include "items/ItemWorld.hpp"
 #include "lang/EnumUtil.hpp"
@@ -11,7 +12,8 @@ namespace {
 
 class FieldFinds : public ItemWorld {
   protected:
-    FieldFinds() : ItemWorld(std::make_shared<const Content>(LoadContent(DELVE_SOURCE_DATA_DIR))) {}
+    FieldFinds()
+        : ItemWorld(std::make_shared<const Content>(LoadContent(delve::build::SourceDataDir()))) {}
 };
 
 TEST_F(FieldFinds, ChestsOpenedOnTheWayEndUpInTheInventory) {

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/BuildPaths.hpp"
 #include "app/GameConfig.hpp"
 #include "app/Scenes.hpp"
 #include "engine/audio/Mixer.hpp"
@@ -47,7 +48,7 @@ TEST(RetainedFrame, RedrawingOnlyWhatChangedPaintsWhatAWholeRedrawPaints) {
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     delve::testing::TempDir dir{"delve-retained"};
     delve::GameConfig config;
-    config.contentDir = DELVE_SOURCE_DATA_DIR;
+    config.contentDir = delve::build::SourceDataDir();
     config.syncSaves = false;
     // A full inventory, so its list has rows to tap and scroll past.
     config.debugCommands = {"getAllRareItem"};

@@ -23,6 +23,7 @@
 #include "platform/sdl/FrameRenderer.hpp"
 #include "platform/sdl/FrontEnd.hpp"
 #include "support/TempDir.hpp"
+#include "support/TestPaths.hpp"
 
 namespace {
 
@@ -277,10 +278,10 @@ TEST_F(Screenshot, TheBinaryWritesOneOfEverySceneWithoutADisplay) {
         SCOPED_TRACE(scene);
         const fs::path out = dir() / (scene + ".png");
         const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" +
-                                std::string(DELVE_BINARY) + "' --screenshot '" + out.string() +
-                                "' --scene " + scene + " --frames 3 --size " + std::to_string(w) +
-                                "x" + std::to_string(h) + " --data-dir '" + (dir() / "d").string() +
-                                "' 2>/dev/null";
+                                std::string(delve::test::DelveBinary()) + "' --screenshot '" +
+                                out.string() + "' --scene " + scene + " --frames 3 --size " +
+                                std::to_string(w) + "x" + std::to_string(h) + " --data-dir '" +
+                                (dir() / "d").string() + "' 2>/dev/null";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         SDL_Surface* png = IMG_Load(out.string().c_str());
         ASSERT_NE(png, nullptr);

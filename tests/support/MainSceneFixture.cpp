@@ -1,22 +1,24 @@
 #include "support/MainSceneFixture.hpp"
 
+#include "app/BuildPaths.hpp"
 #include "app/Scenes.hpp"
 
 namespace delve::testing {
 
 std::shared_ptr<const Content> ShippedContent() {
-    static const auto content = std::make_shared<const Content>(LoadContent(DELVE_SOURCE_DATA_DIR));
+    static const auto content =
+        std::make_shared<const Content>(LoadContent(delve::build::SourceDataDir()));
     return content;
 }
 
 std::shared_ptr<const engine::AudioLibrary> ShippedSounds() {
     static const auto sounds = std::make_shared<const engine::AudioLibrary>(
-        engine::AudioLibrary::Load(std::filesystem::path(DELVE_SOURCE_DATA_DIR) / "sound"));
+        engine::AudioLibrary::Load(std::filesystem::path(delve::build::SourceDataDir()) / "sound"));
     return sounds;
 }
 
 MainSceneFixture::MainSceneFixture() {
-    config.contentDir = DELVE_SOURCE_DATA_DIR;
+    config.contentDir = delve::build::SourceDataDir();
     config.content = ShippedContent();
     config.sounds = ShippedSounds();
 }

@@ -9,6 +9,8 @@
 #include <random>
 #include <sstream>
 
+#include "support/TestPaths.hpp"
+
 namespace delve::testing {
 
 DelveRun RunDelve(const std::string& args) {
@@ -16,7 +18,8 @@ DelveRun RunDelve(const std::string& args) {
     std::random_device rd;
     const auto errFile = std::filesystem::temp_directory_path() /
                          ("delve-err-" + std::to_string(rd()) + std::to_string(rd()));
-    const std::string command = std::string(DELVE_BINARY) + " " + args + " 2>" + errFile.string();
+    const std::string command =
+        std::string(delve::test::DelveBinary()) + " " + args + " 2>" + errFile.string();
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) return run;
     char buffer[4096];

@@ -8,6 +8,9 @@
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/UiDraw.hpp"
+#include "engine/ui/UiFactory.hpp"
 #include "support/TempDir.hpp"
 #include "ui_engine/UiFixture.hpp"
 
@@ -51,6 +54,37 @@ TEST_F(RenderTest, DrawsFarthestFirstThenInCreationOrder) {
     sprite("gone", {0, 0, 0}).gameObject().SetActive(false);
     sprite("nothing", {0, 0, 0}).sprite = {};
     EXPECT_EQ(drawOrder(), (std::vector<std::string>{"ground", "coinA", "coinB", "hero", "fx"}));
+}
+
+TEST_F(RenderTest, DrawOrderFollowsRenderersAddedDestroyedAndSwitchedLater) {
+    auto& early = sprite("early", {0, 0, 0});
+    sprite("late", {0, 0, 0});
+    // A second renderer added later to the earlier object still draws with that object.
+    early.gameObject().AddComponent<SpriteRenderer>(Named("early2"));
+    auto& doomed = sprite("doomed", {0, 0, 0});
+    auto& hidden = sprite("hidden", {0, 0, 0});
+    hidden.gameObject().SetActive(false);
+    EXPECT_EQ(drawOrder(), (std::vector<std::string>{"early", "early", "late", "doomed"}));
+
+    scene().Destroy(doomed.gameObject());
+    hidden.gameObject().SetActive(true);
+    EXPECT_EQ(drawOrder(), (std::vector<std::string>{"early", "early", "late", "hidden"}));
+    step();
+    EXPECT_EQ(drawOrder(), (std::vector<std::string>{"early", "early", "late", "hidden"}));
+}
+
+TEST_F(RenderTest, MainCameraIsTheTaggedOneElseTheFirstLiveOne) {
+    auto& first = scene().CreateObject("first").AddComponent<engine::Camera>();
+    auto& tagged = scene().CreateObject("tagged");
+    tagged.tag = "MainCamera";
+    tagged.AddComponent<engine::Camera>();
+    EXPECT_EQ(engine::Camera::main(scene()), tagged.GetComponent<engine::Camera>());
+
+    scene().Destroy(tagged);
+    step();
+    EXPECT_EQ(engine::Camera::main(scene()), &first);
+    first.setEnabled(false);
+    EXPECT_EQ(engine::Camera::main(scene()), nullptr);
 }
 
 TEST_F(RenderTest, AnimatorStepsFramesOnGameTimeAndStopsAtTheEndOfAOneShotClip) {
@@ -109,6 +143,48 @@ TEST_F(RenderTest, CameraMapsWorldToScreenToCanvas) {
     // Screen (334, 544) is canvas (32, 32); the box's centre is canvas (-85, 190).
     EXPECT_FLOAT_EQ(local.x, 32 + 85);
     EXPECT_FLOAT_EQ(local.y, 32 - 190);
+}
+
+// The draw list works rectangles out top down in one walk; each must be where the
+// rectangle itself says it is, also after a parent moves without any layout change.
+TEST_F(RenderTest, DrawListPlacesNestedGraphicsWhereTheirRectanglesAre) {
+    auto& panel = engine::CreateUIObject(scene(), "panel", canvas());
+    auto& panelRt = *panel.GetComponent<engine::RectTransform>();
+    panelRt.setAnchors({0, 0}, {1, 0.5f});
+    panelRt.setSizeDelta({-20, 0});
+    panel.transform().setLocalScale({2, 1.5f, 1});
+    panel.AddComponent<engine::RectMask>();
+    auto& row = engine::CreateUIObject(scene(), "row", panel);
+    auto& rowRt = *row.GetComponent<engine::RectTransform>();
+    rowRt.setAnchors({0, 1}, {1, 1});
+    rowRt.setSizeDelta({-10, 40});
+    rowRt.setAnchoredPosition({5, -30});
+    engine::CreateImage(scene(), "icon", row).rectTransform()->setAnchoredPosition({-40, 0});
+    engine::CreateText(scene(), "label", row, "x");
+
+    const auto check = [this, &panelRt](const char* when) {
+        SCOPED_TRACE(when);
+        const auto lists = engine::BuildUiDrawLists(scene());
+        ASSERT_EQ(lists.size(), 1U);
+        ASSERT_EQ(lists[0].items.size(), 2U);
+        for (const engine::UiDrawItem& item : lists[0].items) {
+            const engine::Graphic* g =
+                item.image != nullptr ? static_cast<const engine::Graphic*>(item.image) : item.text;
+            const engine::RectTransform& rt = *g->rectTransform();
+            const engine::Rect want = rt.canvasRect();
+            EXPECT_EQ(item.rect.x, want.x) << g->gameObject().name;
+            EXPECT_EQ(item.rect.y, want.y) << g->gameObject().name;
+            EXPECT_EQ(item.rect.width, want.width) << g->gameObject().name;
+            EXPECT_EQ(item.rect.height, want.height) << g->gameObject().name;
+            EXPECT_EQ(item.scale.x, rt.toCanvas().scale.x);
+            ASSERT_TRUE(item.clip.has_value());
+            EXPECT_EQ(item.clip->width, panelRt.canvasRect().width);
+        }
+    };
+    check("as built");
+    panel.transform().setLocalPosition(panel.transform().localPosition() + engine::Vec3{17, 0, 0});
+    rowRt.setSizeDelta({-30, 60});
+    check("after moves");
 }
 
 TEST(SpriteLibrary, IndexesTheArtFolder) {

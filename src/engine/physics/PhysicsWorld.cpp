@@ -9,6 +9,7 @@
 #include "engine/physics/ContactDispatch.hpp"
 #include "engine/physics/PhysicsInternal.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/scene/GameObject.hpp"
 
 namespace engine {
 namespace {
@@ -26,6 +27,13 @@ class WakeAround : public b2QueryCallback {
         return true;
     }
 };
+
+bool movedSince(const Transform& transform, std::uint64_t since) {
+    for (const GameObject* obj = &transform.gameObject(); obj != nullptr; obj = obj->parent()) {
+        if (obj->transform().movedAt() > since) return true;
+    }
+    return false;
+}
 
 void wakeAround(b2World& world, b2Body& body) {
     WakeAround wake;
@@ -117,6 +125,11 @@ double PhysicsWorld::box2dStepSeconds() const {
 
 void PhysicsWorld::SyncTransforms() {
     if (!impl_->bodiesChanged && impl_->syncedMoves == scene_.moveEpoch()) return;
+    // With the same bodies as at the last sync, only those under a transform changed since
+    // can have anything to sync; the rest are passed over in their place, so the order in
+    // which Box2D sees moves stays the world's.
+    const bool everyBody = impl_->bodiesChanged;
+    const std::uint64_t since = impl_->syncedMoves;
     impl_->bodiesChanged = false;
     impl_->syncedMoves = scene_.moveEpoch();
     b2World& world = impl_->world;
@@ -125,6 +138,7 @@ void PhysicsWorld::SyncTransforms() {
     const std::uint64_t round = scene_.nextSequence();
     for (b2Body* body : impl_->live) {
         BodyLink& link = *linkOf(*body);
+        if (!everyBody && !movedSince(*link.transform, since)) continue;
         // A transform whose version is unchanged has neither moved nor been scaled.
         const std::uint64_t version = link.transform->version(round);
         const bool posed = version != link.syncedVersion;

@@ -1,10 +1,19 @@
 #include "engine/render/Camera.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/render/RenderList.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 
 namespace engine {
+
+void Camera::Awake() {
+    scene().system<RenderList>().Enlist(*this);
+}
+
+void Camera::OnDestroy() {
+    if (auto* list = scene().findSystem<RenderList>()) list->Delist(*this);
+}
 
 Vec2 Camera::pixelSize() const {
     return engine().platform().screenSize();
@@ -47,10 +56,21 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 
 Camera* Camera::main(const Scene& scene) {
     Camera* first = nullptr;
-    for (Camera* cam : scene.FindObjectsOfType<Camera>()) {
-        if (!cam->enabled()) continue;
-        if (cam->gameObject().tag == "MainCamera") return cam;
+    const auto consider = [&first](Camera* cam) {
+        if (!cam->enabled()) return false;
+        if (cam->gameObject().tag == "MainCamera") return true;
         if (first == nullptr) first = cam;
+        return false;
+    };
+    // Until the scene is live its cameras have not woken, so only a search finds them.
+    if (const auto* list = scene.findSystem<RenderList>(); list != nullptr && scene.isLive()) {
+        for (Camera* cam : list->cameras()) {
+            if (cam->gameObject().activeInHierarchy() && consider(cam)) return cam;
+        }
+        return first;
+    }
+    for (Camera* cam : scene.FindObjectsOfType<Camera>()) {
+        if (consider(cam)) return cam;
     }
     return first;
 }

@@ -33,6 +33,10 @@ class Camera : public Component {
 
     // The camera tagged "MainCamera", else the first active camera, else nullptr.
     static Camera* main(const Scene& scene);
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace engine

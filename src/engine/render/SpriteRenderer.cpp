@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/RenderList.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 
@@ -17,17 +18,44 @@ Rect SpriteRenderer::worldBounds() const {
     return {pos.x - w / 2.0f, pos.y - h / 2.0f, w, h};
 }
 
+void SpriteRenderer::Awake() {
+    scene().system<RenderList>().Enlist(*this);
+}
+
+void SpriteRenderer::OnDestroy() {
+    if (auto* list = scene().findSystem<RenderList>()) list->Delist(*this);
+}
+
 std::vector<SpriteRenderer*> SpritesInDrawOrder(const Scene& scene) {
+    std::vector<SpriteInOrder> sorted;
+    SpritesInDrawOrder(scene, sorted);
     std::vector<SpriteRenderer*> found;
-    for (SpriteRenderer* r : scene.FindObjectsOfType<SpriteRenderer>()) {
-        if (r->enabled() && r->sprite) found.push_back(r);
+    found.reserve(sorted.size());
+    for (const SpriteInOrder& s : sorted)
+        found.push_back(s.renderer);
+    return found;
+}
+
+void SpritesInDrawOrder(const Scene& scene, std::vector<SpriteInOrder>& out) {
+    out.clear();
+    const auto add = [&out](SpriteRenderer* r) {
+        out.push_back({r->sortingOrder, r->transform().position().z, r});
+    };
+    // Until the scene is live its renderers have not woken, so only a search finds them.
+    if (const auto* list = scene.findSystem<RenderList>(); list != nullptr && scene.isLive()) {
+        for (SpriteRenderer* r : list->renderers()) {
+            if (r->enabled() && r->sprite && r->gameObject().activeInHierarchy()) add(r);
+        }
+    } else {
+        for (SpriteRenderer* r : scene.FindObjectsOfType<SpriteRenderer>()) {
+            if (r->enabled() && r->sprite) add(r);
+        }
     }
     // Stable: equal keys keep the creation order the scene lists them in.
-    std::stable_sort(found.begin(), found.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->transform().position().z > b->transform().position().z;
+    std::stable_sort(out.begin(), out.end(), [](const SpriteInOrder& a, const SpriteInOrder& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.z > b.z;
     });
-    return found;
 }
 
 }  // namespace engine

@@ -26,10 +26,22 @@ class SpriteRenderer : public Component {
 
     // The drawn rectangle in world units, after the object's position and scale.
     [[nodiscard]] Rect worldBounds() const;
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 // The renderers the camera sees this frame, back to front: by sorting order, then larger
 // z first (smaller z is nearer), then in object creation order.
 std::vector<SpriteRenderer*> SpritesInDrawOrder(const Scene& scene);
+// A renderer with the keys it is drawn by, read once for a frame's sort.
+struct SpriteInOrder {
+    int sortingOrder = 0;
+    float z = 0.0f;
+    SpriteRenderer* renderer = nullptr;
+};
+// The same into `out`, which keeps its storage from frame to frame.
+void SpritesInDrawOrder(const Scene& scene, std::vector<SpriteInOrder>& out);
 
 }  // namespace engine

@@ -37,6 +37,8 @@ class Component : public Object {
     void setEnabled(bool on);
     // Enabled and on an object that is active in the hierarchy.
     [[nodiscard]] bool isActiveAndEnabled() const;
+    // Where the component stands in its scene's creation order.
+    [[nodiscard]] std::uint64_t sequence() const { return sequence_; }
 
   protected:
     Component() = default;

@@ -47,7 +47,7 @@ void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     invalidateActive();
     NoteLayoutChange();
-    scene_.NoteMove();
+    transform_.noteMoved();
     propagateActivation();
 }
 
@@ -72,7 +72,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
         parent_->detachChild(this);
     }
     parent_ = newParent;
-    scene_.NoteMove();
+    transform_.noteMoved();
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
         parent_->countLayoutDriver(layoutDrivers_);
@@ -86,7 +86,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
 void GameObject::setLayer(int value) {
     if (layer_ == value) return;
     layer_ = value;
-    scene_.NoteMove();
+    transform_.noteMoved();
 }
 
 void GameObject::SetAsLastSibling() {

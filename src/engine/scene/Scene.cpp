@@ -30,7 +30,7 @@ void Scene::Destroy(GameObject& object) {
         p->detachChild(&object);
     }
     object.parent_ = nullptr;
-    NoteMove();
+    object.transform().noteMoved();
     object.invalidateActive();
     object.markSubtreeDestroyed();
     pendingFree_ = true;

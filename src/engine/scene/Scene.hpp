@@ -115,9 +115,9 @@ class Scene {
     void NoteLayoutChange() { ++layoutChanges_; }
     // Counts changes that may move something in the world: a transform's local values, an
     // object's parent, activation or layer. Whoever mirrors poses (the physics world)
-    // skips its pass while the count is the one it saw.
+    // skips its pass while the count is the one it saw. NoteMove returns the new count.
     [[nodiscard]] std::uint64_t moveEpoch() const { return moveEpoch_; }
-    void NoteMove() { ++moveEpoch_; }
+    std::uint64_t NoteMove() { return ++moveEpoch_; }
 
   private:
     friend class GameObject;

@@ -40,19 +40,23 @@ Transform* Transform::parent() const {
 void Transform::setLocalPosition(Vec3 value) {
     if (sameBits(value, localPosition_)) return;
     localPosition_ = value;
-    owner_.scene().NoteMove();
+    noteMoved();
 }
 
 void Transform::setLocalRotation(float value) {
     if (sameBits(value, localRotation_)) return;
     localRotation_ = value;
-    owner_.scene().NoteMove();
+    noteMoved();
 }
 
 void Transform::setLocalScale(Vec3 value) {
     if (sameBits(value, localScale_)) return;
     localScale_ = value;
-    owner_.scene().NoteMove();
+    noteMoved();
+}
+
+void Transform::noteMoved() {
+    movedAt_ = owner_.scene().NoteMove();
 }
 
 Transform::LocalBits Transform::localBits() const {

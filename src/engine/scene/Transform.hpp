@@ -23,6 +23,11 @@ class Transform {
     void setLocalPosition(Vec3 value);
     void setLocalRotation(float value);
     void setLocalScale(Vec3 value);
+    // The scene's move count when this transform last changed, or its object's parent,
+    // activation or layer did; 0 if never.
+    [[nodiscard]] std::uint64_t movedAt() const { return movedAt_; }
+    // Records a change that may move the object in the world.
+    void noteMoved();
 
     // The object this transform belongs to.
     [[nodiscard]] GameObject& gameObject() const { return owner_; }
@@ -80,6 +85,7 @@ class Transform {
     Vec3 localPosition_;
     float localRotation_ = 0.0f;
     Vec3 localScale_ = Vec3::one();
+    std::uint64_t movedAt_ = 0;
     [[nodiscard]] LocalBits localBits() const;
     [[nodiscard]] bool localsAsSeen() const {
         const auto same = [](float v, std::uint32_t seen) {

@@ -10,6 +10,8 @@ namespace {
 template <class Fn>
 void ForEachGroup(const GameObject& obj, Fn&& fn) {
     for (const GameObject* o = &obj; o != nullptr; o = o->parent()) {
+        // Most objects have no group, which the remembered single lookup says cheaply.
+        if (o->GetComponent<CanvasGroup>() == nullptr) continue;
         for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
             if (!g->enabled()) continue;
             fn(*g);

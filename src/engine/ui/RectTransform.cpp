@@ -54,7 +54,11 @@ Rect RectTransform::rect() const {
         return {-size.x / 2.0f, -size.y / 2.0f, size.x, size.y};
     }
     const RectTransform* parent = parentRect();
-    const Rect p = parent != nullptr ? parent->rect() : Rect{};
+    return rectIn(parent != nullptr ? parent->rect() : Rect{});
+}
+
+Rect RectTransform::rectIn(Rect parentRect) const {
+    const Rect& p = parentRect;
     const float w = p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
     const float h = p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
     return {-pivot_.x * w, -pivot_.y * h, w, h};
@@ -62,14 +66,23 @@ Rect RectTransform::rect() const {
 
 Vec2 RectTransform::anchorReference() const {
     const RectTransform* parent = parentRect();
-    const Rect p = parent != nullptr ? parent->rect() : Rect{};
+    return anchorReferenceIn(parent != nullptr ? parent->rect() : Rect{});
+}
+
+Vec2 RectTransform::anchorReferenceIn(Rect parentRect) const {
+    const Rect& p = parentRect;
     const Vec2 a{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
                  anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
     return {p.x + p.width * a.x, p.y + p.height * a.y};
 }
 
 void RectTransform::sync() const {
-    const Vec2 ref = anchorReference();
+    const RectTransform* parent = parentRect();
+    syncIn(parent != nullptr ? parent->rect() : Rect{});
+}
+
+void RectTransform::syncIn(Rect parentRect) const {
+    const Vec2 ref = anchorReferenceIn(parentRect);
     Vec3 local = transform().localPosition();
     if (!synced_) {
         // Whatever localPosition held before the rectangle existed counts as its offset.
@@ -180,8 +193,13 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
 UiAffine RectTransform::toCanvas() const {
     if (isCanvasRoot()) return {};
     const RectTransform* parent = parentRect();
-    const UiAffine up = parent != nullptr ? parent->toCanvas() : UiAffine{};
-    sync();
+    if (parent == nullptr) return toCanvasIn(UiAffine{}, Rect{});
+    return toCanvasIn(parent->toCanvas(), parent->rect());
+}
+
+UiAffine RectTransform::toCanvasIn(const UiAffine& parentToCanvas, Rect parentRect) const {
+    const UiAffine& up = parentToCanvas;
+    syncIn(parentRect);
     const Vec3 local = transform().localPosition();
     const Vec3 scale = transform().localScale();
     return {{up.scale.x * scale.x, up.scale.y * scale.y}, up.apply({local.x, local.y})};
@@ -189,10 +207,7 @@ UiAffine RectTransform::toCanvas() const {
 
 Rect RectTransform::canvasRect() const {
     const Rect r = rect();
-    const UiAffine m = toCanvas();
-    const Vec2 a = m.apply({r.x, r.y});
-    const Vec2 b = m.apply({r.x + r.width, r.y + r.height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    return toCanvas().map(r);
 }
 
 Vec2 RectTransform::CanvasToLocal(Vec2 canvasPoint) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/math/Vec.hpp"
 #include "engine/scene/Component.hpp"
 
@@ -20,6 +23,12 @@ struct UiAffine {
 
     [[nodiscard]] Vec2 apply(Vec2 p) const {
         return {p.x * scale.x + offset.x, p.y * scale.y + offset.y};
+    }
+    // The rectangle that `r` maps onto.
+    [[nodiscard]] Rect map(Rect r) const {
+        const Vec2 a = apply({r.x, r.y});
+        const Vec2 b = apply({r.x + r.width, r.y + r.height});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     }
     [[nodiscard]] Vec2 invert(Vec2 p) const {
         return {scale.x != 0.0f ? (p.x - offset.x) / scale.x : 0.0f,
@@ -77,14 +86,22 @@ class RectTransform : public Component {
     // A point of the root canvas's space in this rectangle's local space.
     [[nodiscard]] Vec2 CanvasToLocal(Vec2 canvasPoint) const;
 
+    // rect() and toCanvas() of a rectangle under a parent rectangle, from the parent's
+    // rect() and toCanvas(): a walk down the tree works each out once instead of once per
+    // rectangle below it.
+    [[nodiscard]] Rect rectIn(Rect parentRect) const;
+    [[nodiscard]] UiAffine toCanvasIn(const UiAffine& parentToCanvas, Rect parentRect) const;
+
   private:
     [[nodiscard]] bool isCanvasRoot() const;
     [[nodiscard]] Vec2 anchorReference() const;
+    [[nodiscard]] Vec2 anchorReferenceIn(Rect parentRect) const;
     // Stores a new value of one of the rectangle's own fields, telling the scene when it
     // really changed.
     void store(Vec2& field, Vec2 value);
     // Moves localPosition along when the parent's rectangle moved the anchor point.
     void sync() const;
+    void syncIn(Rect parentRect) const;
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};

@@ -17,15 +17,44 @@ Color Multiply(Color a, Color b) {
 
 // The state tint of a control whose target graphic is `g`.
 Color TintFor(const Graphic& g) {
-    for (const Selectable* s : g.gameObject().GetComponents<Selectable>()) {
-        if (s->targetGraphic.get() == &g) return s->tint();
-    }
-    if (const GameObject* p = g.gameObject().parent()) {
-        for (const Selectable* s : p->GetComponents<Selectable>()) {
-            if (s->targetGraphic.get() == &g) return s->tint();
+    const auto tintOn = [&g](const GameObject& obj, Color& tint) {
+        // The remembered single lookup spares the full search on objects with no control.
+        if (obj.GetComponent<Selectable>() == nullptr) return false;
+        for (const Selectable* s : obj.GetComponents<Selectable>()) {
+            if (s->targetGraphic.get() == &g) {
+                tint = s->tint();
+                return true;
+            }
         }
-    }
+        return false;
+    };
+    Color tint = Color::white();
+    if (tintOn(g.gameObject(), tint)) return tint;
+    if (const GameObject* p = g.gameObject().parent(); p != nullptr && tintOn(*p, tint))
+        return tint;
     return Color::white();
+}
+
+// Puts `g` in the item as the image or text it is, asking the object's remembered
+// lookups before falling back on casts. False for any other kind of graphic.
+bool SetGraphic(const Graphic& g, UiDrawItem& item) {
+    const GameObject& obj = g.gameObject();
+    const Image* image = nullptr;
+    const Text* text = nullptr;
+    if (obj.GetComponent<Image>() == &g) {
+        image = static_cast<const Image*>(&g);
+    } else if (obj.GetComponent<Text>() == &g) {
+        text = static_cast<const Text*>(&g);
+    } else if ((image = dynamic_cast<const Image*>(&g)) == nullptr) {
+        text = dynamic_cast<const Text*>(&g);
+    }
+    if (image != nullptr) {
+        item.image = image;
+        return true;
+    }
+    if (text == nullptr || text->text.empty()) return false;
+    item.text = text;
+    return true;
 }
 
 }  // namespace
@@ -36,24 +65,16 @@ std::vector<UiDrawList> BuildUiDrawLists(const Scene& scene) {
         UiDrawList list;
         list.canvas = canvas;
         VisitGraphics(*canvas, [&list](Graphic& g, const UiVisit& v) {
-            const RectTransform* rt = g.rectTransform();
-            if (rt == nullptr) return;
+            if (v.place->rectTransform() == nullptr) return;
             UiDrawItem item;
             item.color = Multiply(g.color, TintFor(g));
             item.color.a *= v.alpha;
             if (item.color.a <= 0.0f) return;
-            item.rect = rt->canvasRect();
+            item.rect = v.place->canvasRect();
             if (item.rect.width <= 0.0f || item.rect.height <= 0.0f) return;
             item.clip = v.clip;
-            item.scale = rt->toCanvas().scale;
-            if (const auto* image = dynamic_cast<const Image*>(&g)) {
-                item.image = image;
-            } else if (const auto* text = dynamic_cast<const Text*>(&g)) {
-                if (text->text.empty()) return;
-                item.text = text;
-            } else {
-                return;
-            }
+            item.scale = v.place->toCanvas().scale;
+            if (!SetGraphic(g, item)) return;
             list.items.push_back(item);
         });
         lists.push_back(std::move(list));

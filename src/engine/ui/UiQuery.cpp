@@ -28,9 +28,8 @@ void Collect(GameObject& obj, std::vector<GameObject*>& out) {
 // Whether the graphic puts anything on screen or catches the pointer where it stands.
 bool Shows(const Graphic& g, const UiVisit& v) {
     if (v.alpha <= 0.0f) return false;
-    const RectTransform* rt = g.rectTransform();
-    if (rt == nullptr) return false;
-    Rect r = rt->canvasRect();
+    if (v.place->rectTransform() == nullptr) return false;
+    Rect r = v.place->canvasRect();
     if (v.clip) r = Intersect(r, *v.clip);
     if (r.width <= 0.0f || r.height <= 0.0f) return false;
     if (g.raycastTarget && v.blocksRaycasts) return true;

@@ -166,8 +166,7 @@ GameObject* UiSystem::Raycast(Vec2 screen) const {
         GameObject* top = nullptr;
         VisitGraphics(canvas, [&](Graphic& g, const UiVisit& v) {
             if (!g.raycastTarget || !v.blocksRaycasts) return;
-            const RectTransform* rt = g.rectTransform();
-            if (rt == nullptr || !rt->canvasRect().contains(p)) return;
+            if (v.place->rectTransform() == nullptr || !v.place->canvasRect().contains(p)) return;
             if (v.clip && !v.clip->contains(p)) return;
             top = &g.gameObject();
         });

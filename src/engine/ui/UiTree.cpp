@@ -12,32 +12,39 @@ namespace engine {
 
 namespace {
 
-void Visit(const GameObject& obj, UiVisit state,
+void Visit(const GameObject& obj, UiVisit state, const UiPlace* parentPlace,
            const std::function<void(Graphic&, const UiVisit&)>& fn) {
     if (!obj.activeSelf() || obj.isDestroyed()) return;
-    for (const CanvasGroup* g : obj.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        if (g->ignoreParentGroups) {
-            state.alpha = g->alpha;
-            state.blocksRaycasts = g->blocksRaycasts;
-        } else {
-            state.alpha *= g->alpha;
-            state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+    // The remembered single lookups tell cheaply whether a full search is worth it.
+    if (obj.GetComponent<CanvasGroup>() != nullptr) {
+        for (const CanvasGroup* g : obj.GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            if (g->ignoreParentGroups) {
+                state.alpha = g->alpha;
+                state.blocksRaycasts = g->blocksRaycasts;
+            } else {
+                state.alpha *= g->alpha;
+                state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+            }
         }
     }
+    const UiPlace place(obj.GetComponent<RectTransform>(), parentPlace);
+    state.place = &place;
     if (const auto* mask = obj.GetComponent<RectMask>(); mask != nullptr && mask->enabled()) {
-        if (const auto* rt = obj.GetComponent<RectTransform>()) {
-            const Rect r = rt->canvasRect();
+        if (place.rectTransform() != nullptr) {
+            const Rect r = place.canvasRect();
             state.clip = state.clip ? Intersect(*state.clip, r) : r;
         }
     }
-    for (Graphic* g : obj.GetComponents<Graphic>()) {
-        if (g->enabled()) fn(*g, state);
+    if (obj.GetComponent<Graphic>() != nullptr) {
+        for (Graphic* g : obj.GetComponents<Graphic>()) {
+            if (g->enabled()) fn(*g, state);
+        }
     }
     // Snapshot: a callback may reorder or add children.
     std::vector<GameObject*> kids = obj.children();
     for (const GameObject* child : kids)
-        Visit(*child, state, fn);
+        Visit(*child, state, &place, fn);
 }
 
 }  // namespace
@@ -50,7 +57,23 @@ void VisitGraphics(const Canvas& root, const std::function<void(Graphic&, const 
         state.alpha = GroupAlpha(*p);
         state.blocksRaycasts = GroupBlocksRaycasts(*p);
     }
-    Visit(root.gameObject(), state, fn);
+    Visit(root.gameObject(), state, nullptr, fn);
+}
+
+Rect UiPlace::rect() const {
+    if (!rect_) rect_ = fromParent() ? rt_->rectIn(up_->rect()) : rt_->rect();
+    return *rect_;
+}
+
+UiAffine UiPlace::toCanvas() const {
+    if (!toCanvas_)
+        toCanvas_ = fromParent() ? rt_->toCanvasIn(up_->toCanvas(), up_->rect()) : rt_->toCanvas();
+    return *toCanvas_;
+}
+
+Rect UiPlace::canvasRect() const {
+    const Rect r = rect();
+    return toCanvas().map(r);
 }
 
 Rect Intersect(Rect a, Rect b) {

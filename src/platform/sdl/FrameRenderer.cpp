@@ -189,7 +189,9 @@ void FrameRenderer::drawWorld(engine::Scene& scene) {
     const engine::Color bg = cam->backgroundColor;
     fill({0, 0, static_cast<float>(area_.w), static_cast<float>(area_.h)}, {bg.r, bg.g, bg.b, 1});
     const float h = static_cast<float>(area_.h);
-    for (const engine::SpriteRenderer* r : engine::SpritesInDrawOrder(scene)) {
+    engine::SpritesInDrawOrder(scene, drawOrder_);
+    for (const engine::SpriteInOrder& sorted : drawOrder_) {
+        const engine::SpriteRenderer* r = sorted.renderer;
         const engine::Rect b = r->worldBounds();
         const engine::Vec3 lo = cam->WorldToScreenPoint({b.x, b.y, 0});
         const engine::Vec3 hi = cam->WorldToScreenPoint({b.x + b.width, b.y + b.height, 0});

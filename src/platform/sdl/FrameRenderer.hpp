@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/SpriteLibrary.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "platform/sdl/CommandPainter.hpp"
 #include "platform/sdl/DrawList.hpp"
 #include "platform/sdl/Fonts.hpp"
@@ -68,6 +69,8 @@ class FrameRenderer {
     std::vector<DrawCmd> last_;
     std::vector<SDL_Rect> dirty_;
     std::vector<SDL_Rect> drawn_;
+    // This frame's world sprites in draw order, its storage kept between frames.
+    std::vector<engine::SpriteInOrder> drawOrder_;
     SDL_Rect lastArea_{0, 0, 0, 0};
     SDL_Point lastOutput_{0, 0};
     bool whole_ = true;
