@@ -22,18 +22,6 @@ SaveError cutShort(const std::string& what, const std::filesystem::path& path) {
     return {SaveErrorKind::ioError, what + " of " + path.string() + " cut short"};
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 // The error of a flush the fault stopped, or nothing when it lets the flush run.
 std::optional<SaveError> stoppedAt(WriteFaultAction action, const char* what,
                                    const std::filesystem::path& path) {
@@ -74,14 +62,14 @@ SaveStatus StagedFiles::write(const std::filesystem::path& path, std::string_vie
     pending_.push_back({fd, path});
     switch (ask(WriteStep::write)) {
         case WriteFaultAction::crash:
-            writeAll(fd, bytes.substr(0, bytes.size() / 2));
+            engine::WriteAll(fd, bytes.substr(0, bytes.size() / 2));
             return cutShort("write", path);
         case WriteFaultAction::fail:
             return osError("write", path, ENOSPC);
         case WriteFaultAction::proceed:
             break;
     }
-    if (!writeAll(fd, bytes)) return osError("write", path, errno);
+    if (!engine::WriteAll(fd, bytes)) return osError("write", path, errno);
     return {};
 }
 

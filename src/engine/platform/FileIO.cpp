@@ -45,18 +45,6 @@ std::string osMessage(const std::string& what, const std::filesystem::path& path
     return "could not " + what + " " + path.string() + ": " + std::strerror(err);
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 WriteFaultAction ask(const WriteFault& fault, WriteStep step) {
     return fault ? fault(step) : WriteFaultAction::proceed;
 }
@@ -167,12 +155,12 @@ bool WriteNewFile(const std::filesystem::path& path, std::string_view content, s
 
     switch (ask(fault, WriteStep::write)) {
         case WriteFaultAction::crash:
-            writeAll(file.get(), content.substr(0, content.size() / 2));
+            WriteAll(file.get(), content.substr(0, content.size() / 2));
             return fail(error, "write of " + path.string() + " cut short");
         case WriteFaultAction::fail:
             return failed("write", ENOSPC);
         case WriteFaultAction::proceed:
-            if (!writeAll(file.get(), content)) return failed("write", errno);
+            if (!WriteAll(file.get(), content)) return failed("write", errno);
             break;
     }
     if (policy.sync) {
@@ -240,6 +228,18 @@ std::optional<std::filesystem::path> QuarantineFile(const std::filesystem::path&
         return std::nullopt;
     }
     return aside;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
 }
 
 }  // namespace engine

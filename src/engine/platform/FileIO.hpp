@@ -83,6 +83,10 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content
 // `error` filled when the system refuses.
 bool SyncFolder(const std::filesystem::path& folder, std::string* error = nullptr);
 
+// Writes all of `bytes` to the open descriptor `fd`, going on after short writes and
+// interruptions; false with errno set when the system refuses.
+bool WriteAll(int fd, std::string_view bytes);
+
 // Moves an unreadable file out of the way as "<name>.bad" (then "<name>.2.bad", ...) so it
 // is kept for inspection and never overwritten. Returns the new path, or nullopt and fills
 // `error` when the move failed.
