@@ -21,8 +21,6 @@ class FullInventory {
   public:
     FullInventory() {
         dir_ = bench::UniqueTempDir("delve-items-bench");
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         engine_ = std::make_unique<engine::Engine>(
             engine::Services::Headless(dir_, 1, std::chrono::system_clock::now()));
         delve::GameConfig config;

@@ -59,7 +59,6 @@ void buildField(engine::Scene& scene) {
 struct Field {
     Field() {
         dir = bench::UniqueTempDir("delve-physics-bench");
-        std::filesystem::create_directories(dir);
         engine = std::make_unique<engine::Engine>(
             engine::Services::Headless(dir, 1, engine::WallTime{}));
         engine->scenes().Register("field", buildField);

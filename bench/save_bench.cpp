@@ -26,8 +26,6 @@ class SavingGame {
   public:
     explicit SavingGame(bool sync, bool background = false) {
         dir_ = bench::UniqueTempDir(sync ? "delve-save-bench-sync" : "delve-save-bench");
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         engine_ = std::make_unique<engine::Engine>(
             engine::Services::Headless(dir_, 1, std::chrono::system_clock::now()));
         delve::GameConfig config;

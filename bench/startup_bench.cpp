@@ -18,8 +18,6 @@ namespace {
 
 std::filesystem::path FreshDir() {
     const auto dir = bench::UniqueTempDir("delve-startup-bench");
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
     return dir;
 }
 

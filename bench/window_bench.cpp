@@ -29,8 +29,6 @@ void BM_WindowFrame(benchmark::State& state) {
     const bool panel = state.range(0) != 0;
     const bool whole = state.range(1) != 0;
     const auto dir = bench::UniqueTempDir("delve-window-bench");
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
     delve::GameConfig config;
     config.contentDir = delve::build::SourceDataDir();
     config.syncSaves = false;

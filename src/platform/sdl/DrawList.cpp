@@ -95,6 +95,19 @@ void AddRect(std::vector<SDL_Rect>& rects, SDL_Rect r, std::size_t maxRects) {
     }
 }
 
+// The fields every picture copy fills alike.
+DrawCmd CopyCmd(DrawCmd::Kind kind, SDL_Texture* texture, const SDL_Rect* src, SDL_FRect dst,
+                SDL_Color mod) {
+    DrawCmd cmd;
+    cmd.kind = kind;
+    cmd.texture = texture;
+    cmd.hasSrc = src != nullptr;
+    if (src != nullptr) cmd.src = *src;
+    cmd.dst = Truncate(dst);
+    cmd.color = mod;
+    return cmd;
+}
+
 }  // namespace
 
 bool operator==(const DrawCmd& a, const DrawCmd& b) {
@@ -142,14 +155,8 @@ void DrawList::Fill(SDL_FRect dst, SDL_Color color) {
 
 void DrawList::Copy(SDL_Texture* texture, const SDL_Rect* src, SDL_FRect dst, SDL_Color mod) {
     if (texture == nullptr || mod.a == 0) return;
-    DrawCmd cmd;
-    cmd.kind = DrawCmd::Kind::copy;
-    cmd.texture = texture;
-    cmd.hasSrc = src != nullptr;
-    if (src != nullptr) cmd.src = *src;
-    cmd.dst = Truncate(dst);
+    DrawCmd cmd = CopyCmd(DrawCmd::Kind::copy, texture, src, dst, mod);
     cmd.bounds = cmd.dst;
-    cmd.color = mod;
     push(cmd);
 }
 
@@ -161,14 +168,8 @@ void DrawList::CopyEx(SDL_Texture* texture, const SDL_Rect* src, SDL_FRect dst, 
         return;
     }
     if (texture == nullptr || mod.a == 0) return;
-    DrawCmd cmd;
-    cmd.kind = DrawCmd::Kind::copyEx;
-    cmd.texture = texture;
-    cmd.hasSrc = src != nullptr;
-    if (src != nullptr) cmd.src = *src;
-    cmd.dst = Truncate(dst);
+    DrawCmd cmd = CopyCmd(DrawCmd::Kind::copyEx, texture, src, dst, mod);
     cmd.exactDst = dst;
-    cmd.color = mod;
     cmd.angle = angle;
     cmd.flip = flip;
     cmd.bounds = TurnedBounds(dst, angle);
