@@ -201,7 +201,7 @@ void FrameRenderer::drawWorld(engine::Scene& scene) {
         int flip = SDL_FLIP_NONE;
         if (r->flipX != (s.x < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
         if (r->flipY != (s.y < 0.0f)) flip |= SDL_FLIP_VERTICAL;
-        drawSprite(r->sprite, dst, r->color, static_cast<SDL_RendererFlip>(flip),
+        drawSprite(r->sprite(), dst, r->color, static_cast<SDL_RendererFlip>(flip),
                    -static_cast<double>(r->transform().rotation()));
     }
 }
