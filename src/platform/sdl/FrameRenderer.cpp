@@ -91,7 +91,8 @@ void FrameRenderer::Draw(engine::Scene* scene, SDL_Rect area) {
     if (whole) {
         dirty_.assign(1, local);
     } else {
-        dirty_ = DirtyRects(last_, list_.commands(), local, 8);
+        dirty_ = DirtyRects(last_, list_.commands(), local, 8,
+                            [this](const DrawCmd& cmd) { return painter_.Hides(cmd); });
     }
     painter_.Paint(list_.commands(), dirty_);
     drawn_.clear();
