@@ -1,8 +1,9 @@
-# Batched compiles for the builds that compile everything from scratch (the sanitizer and fuzz
-# builds in CI): a target's sources are compiled a few at a time, each batch one translation
-# unit that includes its sources, so the headers they share are parsed and instantiated once a
-# batch instead of once a source. Names at file scope (anonymous namespaces, statics) must
-# therefore differ between the sources of one target.
+# Batched compiles for the build that compiles everything from scratch (the sanitizer build in
+# CI): a target's sources are compiled a few at a time, each batch one translation unit that
+# includes its sources, so the headers they share are parsed and instantiated once a batch
+# instead of once a source. Names at file scope (anonymous namespaces, statics) must therefore
+# differ between the sources of one target. The fuzz build stays unbatched: its programs link
+# only the sources of its library that they need, and a batch would bring its neighbours' needs.
 #
 # CMake's own unity build names the sources by absolute path, which ties a compiler cache's
 # entries to the checkout's folder; these batches include them by a path relative to the

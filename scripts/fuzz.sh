@@ -15,7 +15,8 @@ targets=("$@")
 limit=(-max_total_time="${FUZZ_SECONDS:-5}")
 [ -n "${FUZZ_RUNS:-}" ] && limit=(-runs="$FUZZ_RUNS")
 
-scripts/build_batched.sh fuzz "${targets[@]/%/_fuzz}" >/dev/null
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target "${targets[@]/%/_fuzz}" >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
