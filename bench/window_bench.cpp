@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -22,6 +23,12 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
+
+// The timed frames go through here, so an instruction count can be limited to them:
+// valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*TimedFrame*'
+[[gnu::noinline]] void TimedFrame(const std::function<void()>& frame) {
+    frame();
+}
 
 // Arguments: whether the inventory is open over the battle, and whether every frame is
 // drawn whole (as before frames were compared) instead of only where it changed.
@@ -72,7 +79,7 @@ void BM_WindowFrame(benchmark::State& state) {
             frame();
         double drawn = 0.0;
         for (auto _ : state) {
-            frame();
+            TimedFrame(frame);
             for (const SDL_Rect& r : painter.drawnRects())
                 drawn += static_cast<double>(r.w) * r.h;
         }

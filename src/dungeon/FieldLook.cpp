@@ -21,13 +21,13 @@ void FieldLook::Apply(const AreaLook& look) {
     const engine::Sprite ground = art->Get(look.ground);
     for (const auto& ref : walls) {
         if (engine::SpriteRenderer* r = ref.get()) {
-            r->sprite = wall;
+            r->setSprite(wall);
             r->color = look.wallTint;
         }
     }
     for (const auto& ref : grounds) {
         if (engine::SpriteRenderer* r = ref.get()) {
-            r->sprite = ground;
+            r->setSprite(ground);
             r->color = look.groundTint;
         }
     }
@@ -42,7 +42,7 @@ void FieldLook::Apply(const AreaLook& look) {
         if (engine::SpriteRenderer* still = spot.piece.get()) {
             const bool shown = piece != WallPiece::none && piece != WallPiece::torch;
             still->gameObject().SetActive(shown);
-            if (shown) still->sprite = art->Get(PieceSprite(piece));
+            if (shown) still->setSprite(art->Get(PieceSprite(piece)));
             // Crystals take the colour of the area's light; the other pieces keep their own.
             still->color = piece == WallPiece::crystal ? light : engine::Color::white();
         }

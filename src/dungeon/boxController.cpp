@@ -11,7 +11,7 @@ namespace delve {
 
 void boxController::Jump() {
     open_ = false;
-    if (engine::SpriteRenderer* r = sr.get()) r->sprite = boxClosed;
+    if (engine::SpriteRenderer* r = sr.get()) r->setSprite(boxClosed);
     if (engine::Rigidbody2D* rb = rb2d.get()) rb->setSimulated(true);
     if (engine::BoxCollider2D* c = bc2d.get()) c->setTrigger(false);
     if (engine::Rigidbody2D* rb = rb2d.get()) rb->AddImpulse({0.0f, 1.0f});
@@ -19,7 +19,7 @@ void boxController::Jump() {
 
 void boxController::openBox() {
     open_ = true;
-    if (engine::SpriteRenderer* r = sr.get()) r->sprite = boxOpened;
+    if (engine::SpriteRenderer* r = sr.get()) r->setSprite(boxOpened);
     PlaySound(SoundType::box, 1.0f);
     if (ItemMgr* items = ItemMgr::Inst()) items->addItemWithLog(Id);
     if (engine::Rigidbody2D* rb = rb2d.get()) rb->setSimulated(false);

@@ -122,7 +122,7 @@ engine::GameObject* itemMaterializer::launch(const engine::Prefab& templ, engine
     if (!fx.empty()) {
         auto* look = obj.GetComponentInChildren<engine::SpriteRenderer>(true);
         if (const SprMgr* sprites = SprMgr::Inst(); look != nullptr && sprites != nullptr) {
-            look->sprite = sprites->GetFxSpr(fx);
+            look->setSprite(sprites->GetFxSpr(fx));
         }
     }
     if (kind >= 0) {

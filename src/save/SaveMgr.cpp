@@ -7,6 +7,7 @@
 
 #include "items/Item.hpp"
 #include "items/ItemMgr.hpp"
+#include "save/SaveMgrValues.hpp"
 
 namespace delve {
 namespace {
@@ -29,6 +30,9 @@ bool hasPart(const std::string& locale, std::string_view part) {
 }
 
 }  // namespace
+
+SaveMgr::SaveMgr() = default;
+SaveMgr::~SaveMgr() = default;
 
 void SaveMgr::Init() {
     checkDeviceLang();
@@ -97,7 +101,7 @@ void SaveMgr::useItemList(std::vector<ItemPtr> list) {
 }
 
 void SaveMgr::beginSave() {
-    batch_.emplace();
+    batch_ = std::make_unique<SaveBatch>();
 }
 
 SaveStatus SaveMgr::commitSave() {

@@ -1,24 +1,30 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/SingletonComponent.hpp"
 #include "lang/LangType.hpp"
-#include "save/SaveStore.hpp"
+#include "save/SafeFile.hpp"
 #include "save/SaveWriter.hpp"
 #include "save/StoredGame.hpp"
 
 namespace delve {
 
+class SaveBatch;
+class SaveStore;
+
 // The save-store manager: one file per key in the data folder's "savedata/", and the
 // language the game speaks, decided once from the device.
 class SaveMgr : public SingletonComponent<SaveMgr> {
   public:
+    SaveMgr();
+    ~SaveMgr() override;
+
     // Write progress to this store (true) or to the legacy files (false).
     bool useNewSaveSystem = true;
     // The language every text is shown in.
@@ -38,21 +44,13 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     WriteFault writeFault;
 
     // Writes `value` under `key`, replacing what was there once the new file is safe. While a
-    // whole save is open the value waits for commitSave instead.
+    // whole save is open the value waits for commitSave instead. Both templates are defined in
+    // save/SaveMgrValues.hpp, which their callers include.
     template <class T>
-    void saveData(std::string_view key, const T& value) {
-        if (batch_) {
-            batch_->put(key, value);
-            return;
-        }
-        report(key, store().saveData(key, value));
-    }
+    void saveData(std::string_view key, const T& value);
     // The value stored under `key`, or `defaultValue`; a damaged file is moved aside.
     template <class T>
-    T loadData(std::string_view key, T defaultValue) {
-        // A damaged file was already moved aside and logged by the store.
-        return store().loadData(key, std::move(defaultValue)).value;
-    }
+    T loadData(std::string_view key, T defaultValue);
     [[nodiscard]] bool hasFile(std::string_view key);
     void delData(std::string_view key);
     void deleteAllData();
@@ -111,7 +109,7 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     void report(std::string_view key, const SaveStatus& status);
 
     std::unique_ptr<SaveStore> store_;
-    std::optional<SaveBatch> batch_;
+    std::unique_ptr<SaveBatch> batch_;
     // After the store, so that it finishes with it before the store goes.
     std::unique_ptr<SaveWriter> writer_;
 };

@@ -1,32 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "support/RunDelve.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 
 class StatsRun : public ::testing::Test {
   protected:
-    StatsRun() {
-        std::random_device rd;
-        dir = std::filesystem::temp_directory_path() / ("delve-stats-" + std::to_string(rd()));
-    }
-    ~StatsRun() override { std::filesystem::remove_all(dir); }
-
     nlohmann::json run(int seed) {
         const auto r =
             delve::testing::RunDelve("--headless --seconds 400 --seed " + std::to_string(seed) +
-                                     " --report --data-dir " + dir.string());
+                                     " --report --data-dir " + dir.path().string());
         EXPECT_EQ(r.exitCode, 0) << r.err;
         return nlohmann::json::parse(r.out);
     }
 
-    std::filesystem::path dir;
+    delve::testing::TempDir dir{"delve-stats"};
 };
 
 // Long enough for the hero to fall a few times on his own.

@@ -42,10 +42,10 @@ TEST_F(FieldLooks, TheFieldTakesTheLookOfTheFloorItIsOn) {
         const AreaLook want = AreaLookOf(floor);
         EXPECT_EQ(look.shownFloor(), floor);
         for (const auto& wall : look.walls) {
-            EXPECT_EQ(wall->sprite.name, want.wall);
+            EXPECT_EQ(wall->sprite().name, want.wall);
             EXPECT_EQ(wall->color, want.wallTint);
         }
-        EXPECT_EQ(look.grounds.front()->sprite.name, want.ground);
+        EXPECT_EQ(look.grounds.front()->sprite().name, want.ground);
         EXPECT_EQ(look.camera->backgroundColor, want.background);
         for (std::size_t i = 0; i < look.spots.size(); ++i) {
             const WallPiece piece = want.pieces[i];

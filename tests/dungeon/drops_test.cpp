@@ -117,7 +117,7 @@ TEST_F(Drops, AChestOpensOnceAndIsClosedAgainWhenReused) {
     ASSERT_TRUE(stepUntil([&] { return chest.isOpen(); }, 60));
     const int held = items.CheckItemExist(7);
     EXPECT_GT(held, 0);
-    EXPECT_EQ(chest.sr->sprite.name, "chest_open");
+    EXPECT_EQ(chest.sr->sprite().name, "chest_open");
     EXPECT_FLOAT_EQ(chest.transform().position().y, 2.5f);
     EXPECT_TRUE(chest.bc2d->isTrigger());
     // The hero passing through it again gets nothing more.
@@ -129,7 +129,7 @@ TEST_F(Drops, AChestOpensOnceAndIsClosedAgainWhenReused) {
     battle().spawnBox({x, 0.5f}, 8);
     ASSERT_EQ(chests().front(), &chest) << "the pool hands the same chest out again";
     EXPECT_FALSE(chest.isOpen());
-    EXPECT_EQ(chest.sr->sprite.name, "chest_closed");
+    EXPECT_EQ(chest.sr->sprite().name, "chest_closed");
     EXPECT_FALSE(chest.bc2d->isTrigger());
     EXPECT_TRUE(chest.rb2d->simulated());
 }

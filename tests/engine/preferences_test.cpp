@@ -2,21 +2,19 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 
 // The preferences are read while the services are built, before anyone listens to the log;
 // what they say about a damaged file must still reach the console.
 TEST(Preferences, ADamagedFileIsSetAsideAndHeardByALateListener) {
-    std::random_device rd;
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("delve-prefs-" + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
+    const delve::testing::TempDir temp("delve-prefs");
+    const auto& dir = temp.path();
     std::ofstream(dir / "prefs.json") << "{\"endTime\": 52";
 
     engine::Services services =
@@ -30,7 +28,6 @@ TEST(Preferences, ADamagedFileIsSetAsideAndHeardByALateListener) {
     EXPECT_NE(heard[0].find("prefs.json is unreadable"), std::string::npos) << heard[0];
     EXPECT_EQ(services.prefs->setAside(), dir / "prefs.json.bad");
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json.bad"));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

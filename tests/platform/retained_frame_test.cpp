@@ -150,6 +150,49 @@ TEST(DirtyRects, CoverTheCallsTheFramesDoNotShare) {
     }
 }
 
+TEST(DirtyRects, ChangesUnderASharedOpaqueCallAreNotRedrawn) {
+    const SDL_Rect area{0, 0, 100, 100};
+    const SDL_Color cover{7, 7, 7, 255};
+    const SDL_Color glass{7, 7, 7, 128};
+    // A moving square, then a panel over its left half, then a dot on top.
+    const auto frame = [&](float squareX, SDL_Color panel, float dotX) {
+        DrawList list;
+        list.Reset(100, 100);
+        list.Fill({0, 0, 100, 100}, {0, 0, 0, 255});
+        list.Fill({squareX, 10, 10, 10}, {200, 0, 0, 255});
+        list.Fill({0, 0, 50, 100}, panel);
+        list.Fill({dotX, 5, 2, 2}, {0, 200, 0, 255});
+        return list;
+    };
+    const auto opaque = [](const DrawCmd& c) { return c.color.a == 255; };
+    struct Case {
+        const char* what;
+        DrawList before;
+        DrawList after;
+        std::vector<SDL_Rect> dirty;
+    };
+    const Case cases[] = {
+        {"moved under the panel", frame(10, cover, 60), frame(20, cover, 60), {}},
+        {"moved out from under it: only where it shows",
+         frame(30, cover, 60),
+         frame(45, cover, 60),
+         {{45, 10, 10, 10}}},
+        {"under a panel that lets it show",
+         frame(10, glass, 60),
+         frame(20, glass, 60),
+         {{10, 10, 20, 10}}},
+        {"a change over the panel still shows",
+         frame(10, cover, 20),
+         frame(10, cover, 30),
+         {{20, 5, 2, 2}, {30, 5, 2, 2}}},
+    };
+    for (const Case& c : cases) {
+        const auto dirty =
+            delve::sdl::DirtyRects(c.before.commands(), c.after.commands(), area, 8, opaque);
+        EXPECT_TRUE(Same(dirty, c.dirty)) << c.what << ": " << dirty.size() << " rects";
+    }
+}
+
 TEST(DirtyRects, ClipCutsTheBoundsAndTooManyChangesRedrawEverything) {
     const SDL_Rect area{0, 0, 100, 100};
     DrawList clipped;

@@ -6,18 +6,17 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <sstream>
 
+#include "support/TempDir.hpp"
 #include "support/TestPaths.hpp"
 
 namespace delve::testing {
 
 DelveRun RunDelve(const std::string& args) {
     DelveRun run;
-    std::random_device rd;
-    const auto errFile = std::filesystem::temp_directory_path() /
-                         ("delve-err-" + std::to_string(rd()) + std::to_string(rd()));
+    const TempDir errDir("delve-err");
+    const auto errFile = errDir / "stderr";
     const std::string command =
         std::string(delve::test::DelveBinary()) + " " + args + " 2>" + errFile.string();
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
@@ -30,8 +29,6 @@ DelveRun RunDelve(const std::string& args) {
     std::ostringstream err;
     err << std::ifstream(errFile).rdbuf();
     run.err = err.str();
-    std::error_code ec;
-    std::filesystem::remove(errFile, ec);
     return run;
 }
 

@@ -106,6 +106,64 @@ TEST_F(RectTest, InsetFromEdgesAndCanvasToLocal) {
     EXPECT_FLOAT_EQ(local.y, r.y);
 }
 
+// Rectangles are kept between asks, so a rectangle deep in the tree must still follow
+// every change above it: the screen, a scaler setting, a rectangle in between, the tree's
+// shape.
+struct KeptRectCase {
+    const char* name;
+    std::function<void(engine::GameObject& canvas, RectTransform& outer, RectTransform& inner)>
+        change;
+    Vec2 leafSize;
+    friend void PrintTo(const KeptRectCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class KeptRectTest : public delve::testing::UiFixture,
+                     public ::testing::WithParamInterface<KeptRectCase> {};
+
+TEST_P(KeptRectTest, FollowsEveryChangeAbove) {
+    auto& outer = *engine::CreateUIObject(scene(), "outer", canvas()).GetComponent<RectTransform>();
+    engine::Stretch(outer, 10, 10, 10, 10);
+    auto& inner =
+        *engine::CreateUIObject(scene(), "inner", outer.gameObject()).GetComponent<RectTransform>();
+    engine::Stretch(inner, 0, 0, 0, 0);
+    auto& leaf =
+        *engine::CreateUIObject(scene(), "leaf", inner.gameObject()).GetComponent<RectTransform>();
+    engine::Stretch(leaf, 5, 5, 5, 5);
+    ASSERT_FLOAT_EQ(leaf.rect().width, 270 - 30);
+
+    GetParam().change(canvas(), outer, inner);
+    EXPECT_FLOAT_EQ(leaf.rect().width, GetParam().leafSize.x);
+    EXPECT_FLOAT_EQ(leaf.rect().height, GetParam().leafSize.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptRectTest,
+    ::testing::Values(
+        KeptRectCase{
+            "screen resized",
+            [](auto& c, auto&, auto&) {
+                dynamic_cast<engine::HeadlessPlatform&>(c.scene().engine().platform()).screen = {
+                    720, 960};
+            },
+            {360 - 30, 480 - 30}},
+        // Fitting the width: 540 / 320 pixels a unit, so the canvas is 320 × 568.9.
+        KeptRectCase{"scaler setting",
+                     [](auto& c, auto&, auto&) {
+                         c.template GetComponent<engine::Canvas>()->matchWidthOrHeight = 0;
+                     },
+                     {320 - 30, 960 / (540.0f / 320) - 30}},
+        KeptRectCase{"rectangle between resized",
+                     [](auto&, auto&, auto& inner) {
+                         inner.setSizeDelta({-40, -2});
+                     },
+                     {270 - 70, 480 - 32}},
+        KeptRectCase{"re-parented",
+                     [](auto& c, auto&, auto& inner) { inner.gameObject().SetParent(&c); },
+                     {270 - 10, 480 - 10}},
+        KeptRectCase{"rectangle above removed",
+                     [](auto&, auto& outer, auto&) { outer.scene().Destroy(outer); },
+                     {-10, -10}}));
+
 class LayoutTest : public delve::testing::UiFixture {
   protected:
     // A 200 × 100 panel in the middle of the canvas.

@@ -52,7 +52,7 @@ TEST_F(RenderTest, DrawsFarthestFirstThenInCreationOrder) {
     sprite("coinB", {0, 0, 0});
     sprite("fx", {0, 0, 5}, 1);
     sprite("gone", {0, 0, 0}).gameObject().SetActive(false);
-    sprite("nothing", {0, 0, 0}).sprite = {};
+    sprite("nothing", {0, 0, 0}).setSprite({});
     EXPECT_EQ(drawOrder(), (std::vector<std::string>{"ground", "coinA", "coinB", "hero", "fx"}));
 }
 
@@ -95,25 +95,50 @@ TEST_F(RenderTest, AnimatorStepsFramesOnGameTimeAndStopsAtTheEndOfAOneShotClip) 
     auto& obj = scene().CreateObject("enemy");
     auto& r = obj.AddComponent<SpriteRenderer>();
     auto& anim = obj.AddComponent<engine::Animator>(controller);
-    EXPECT_EQ(r.sprite.name, "w0");
+    EXPECT_EQ(r.sprite().name, "w0");
     step(10);  // 1/3 s
-    EXPECT_EQ(r.sprite.name, "w1");
+    EXPECT_EQ(r.sprite().name, "w1");
     step(10);
-    EXPECT_EQ(r.sprite.name, "w0");
+    EXPECT_EQ(r.sprite().name, "w0");
 
     // Double speed doubles the animation too.
     engine().time().timeScale = 2.0f;
     step(5);
-    EXPECT_EQ(r.sprite.name, "w1");
+    EXPECT_EQ(r.sprite().name, "w1");
     engine().time().timeScale = 1.0f;
 
     anim.Play("die");
-    EXPECT_EQ(r.sprite.name, "d0");
+    EXPECT_EQ(r.sprite().name, "d0");
     step(30);
-    EXPECT_EQ(r.sprite.name, "d1");
+    EXPECT_EQ(r.sprite().name, "d1");
     EXPECT_TRUE(anim.finished());
     anim.Play("no such clip");
     EXPECT_EQ(anim.currentClip()->name, "die");
+}
+
+// The animator skips frames it knows are still shown; whatever else sets the picture, or
+// takes the renderer away, or swaps the clips, must still end with the animation's frame.
+TEST_F(RenderTest, AnimatorPutsItsFrameBackWhateverChangedTheRenderer) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->clips.push_back({"walk", {Named("w0"), Named("w1")}, 3.0f, true});
+    auto& obj = scene().CreateObject("enemy");
+    auto& r = obj.AddComponent<SpriteRenderer>();
+    auto& anim = obj.AddComponent<engine::Animator>(controller);
+    step(1);
+    r.setSprite(Named("drawn over"));
+    step(1);
+    EXPECT_EQ(r.sprite().name, "w0");
+
+    scene().Destroy(r);
+    auto& second = obj.AddComponent<SpriteRenderer>(Named("fresh"));
+    step(1);
+    EXPECT_EQ(second.sprite().name, "w0");
+
+    auto other = std::make_shared<engine::AnimatorController>();
+    other->clips.push_back({"idle", {Named("i0"), Named("i1")}, 3.0f, true});
+    anim.setController(other);
+    step(1);
+    EXPECT_EQ(second.sprite().name, "i0");
 }
 
 TEST_F(RenderTest, CameraMapsWorldToScreenToCanvas) {

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/RichText.hpp"
@@ -120,6 +121,22 @@ INSTANTIATE_TEST_SUITE_P(
                       // Multi-byte characters are revealed whole.
                       RevealCase{"<size=120%>日本</size>", 1, "<size=120%>日"},
                       RevealCase{"<b>x", 2, "<b"}));
+
+// A typing effect reads every step from the cuts of one pass; each must be the reveal.
+TEST(RichText, RevealCutsMatchEveryReveal) {
+    for (const std::string_view raw :
+         {"", "<#f00></color>", "ab<#f00>cd</color>", "<size=120%>日本</size><br>x\n",
+          "Coins <sprite=12> 30<sprite=13>", "a < b <3 c<", "<#aaa>ダメージ</color> <b>"}) {
+        const std::vector<std::size_t> cuts = engine::RevealCuts(raw);
+        const int total = engine::VisibleLength(raw);
+        ASSERT_EQ(cuts.size(), static_cast<std::size_t>(total) + 1) << raw;
+        for (int n = 0; n <= total; ++n) {
+            EXPECT_EQ(raw.substr(0, cuts[static_cast<std::size_t>(n)]),
+                      engine::RevealPrefix(raw, n))
+                << raw << " @" << n;
+        }
+    }
+}
 
 TEST(RichText, Colours) {
     EXPECT_EQ(engine::ParseColor("#7D7071"),

@@ -15,6 +15,7 @@ void Animator::select(std::shared_ptr<const AnimatorController> c) {
     controller_ = std::move(c);
     clip_ = (controller_ && !controller_->clips.empty()) ? &controller_->clips.front() : nullptr;
     clipTime_ = 0.0;
+    shownIndex_ = -1;
 }
 
 void Animator::Play(const std::string& clipName) {
@@ -23,6 +24,7 @@ void Animator::Play(const std::string& clipName) {
     if (clip == nullptr) return;
     clip_ = clip;
     clipTime_ = 0.0;
+    shownIndex_ = -1;
     if (attached_) showFrame();
 }
 
@@ -47,11 +49,22 @@ void Animator::Update() {
 
 void Animator::showFrame() {
     if (clip_ == nullptr || clip_->frames.empty()) return;
+    const int index = frameIndex();
+    // The renderer found last stays the object's first until it is destroyed (components
+    // only join at the end), and its change count tells whether anyone set another picture.
+    if (const SpriteRenderer* shown = shownOn_.get();
+        shown != nullptr && index == shownIndex_ && shown->spriteChanges() == shownChanges_) {
+        return;
+    }
     auto* renderer = gameObject().GetComponent<SpriteRenderer>();
     if (renderer == nullptr) return;
-    // Most frames show the picture already there; comparing is cheaper than copying.
-    const Sprite& frame = clip_->frames[static_cast<std::size_t>(frameIndex())];
-    if (!(renderer->sprite == frame)) renderer->sprite = frame;
+    // A frame that comes round again often finds its picture there; comparing is cheaper
+    // than copying.
+    const Sprite& frame = clip_->frames[static_cast<std::size_t>(index)];
+    if (!(renderer->sprite() == frame)) renderer->setSprite(frame);
+    if (shownOn_.get() != renderer) shownOn_ = renderer;
+    shownIndex_ = index;
+    shownChanges_ = renderer->spriteChanges();
 }
 
 }  // namespace engine

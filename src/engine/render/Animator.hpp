@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/render/Animation.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/Ref.hpp"
 
 namespace engine {
+
+class SpriteRenderer;
 
 // Plays the clips of a controller on the sprite renderer of its object. Changing the
 // controller starts its first clip from the beginning.
@@ -49,6 +53,11 @@ class Animator : public Component {
     const AnimationClip* clip_ = nullptr;
     double clipTime_ = 0.0;
     bool attached_ = false;
+    // The renderer, the frame of `clip_` last put on it and its change count right after:
+    // while all three hold, it still shows that frame. A new clip clears the frame.
+    Ref<SpriteRenderer> shownOn_;
+    int shownIndex_ = -1;
+    std::uint64_t shownChanges_ = 0;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 Rect SpriteRenderer::worldBounds() const {
     const Vec3 pos = transform().position();
     const Vec3 scale = transform().lossyScale();
-    const Vec2 size = sprite.worldSize();
+    const Vec2 size = sprite_.worldSize();
     const float w = size.x * std::abs(scale.x);
     const float h = size.y * std::abs(scale.y);
     return {pos.x - w / 2.0f, pos.y - h / 2.0f, w, h};
@@ -44,11 +44,11 @@ void SpritesInDrawOrder(const Scene& scene, std::vector<SpriteInOrder>& out) {
     // Until the scene is live its renderers have not woken, so only a search finds them.
     if (const auto* list = scene.findSystem<RenderList>(); list != nullptr && scene.isLive()) {
         for (SpriteRenderer* r : list->renderers()) {
-            if (r->enabled() && r->sprite && r->gameObject().activeInHierarchy()) add(r);
+            if (r->enabled() && r->sprite() && r->gameObject().activeInHierarchy()) add(r);
         }
     } else {
         for (SpriteRenderer* r : scene.FindObjectsOfType<SpriteRenderer>()) {
-            if (r->enabled() && r->sprite) add(r);
+            if (r->enabled() && r->sprite()) add(r);
         }
     }
     // Stable: equal keys keep the creation order the scene lists them in.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Sprite.hpp"
@@ -14,9 +15,19 @@ class Scene;
 class SpriteRenderer : public Component {
   public:
     SpriteRenderer() = default;
-    explicit SpriteRenderer(Sprite s) : sprite(std::move(s)) {}
+    explicit SpriteRenderer(Sprite s) : sprite_(std::move(s)) {}
 
-    Sprite sprite;
+    // The picture it draws.
+    [[nodiscard]] const Sprite& sprite() const { return sprite_; }
+    // Draws `s` from now on.
+    void setSprite(const Sprite& s) {
+        sprite_ = s;
+        ++spriteChanges_;
+    }
+    // How often the picture was set: an animator whose frame holds knows by this alone
+    // that nobody has drawn over it since.
+    [[nodiscard]] std::uint64_t spriteChanges() const { return spriteChanges_; }
+
     // Multiplies the picture's colours; alpha fades it.
     Color color = Color::white();
     bool flipX = false;
@@ -30,6 +41,10 @@ class SpriteRenderer : public Component {
   protected:
     void Awake() override;
     void OnDestroy() override;
+
+  private:
+    Sprite sprite_;
+    std::uint64_t spriteChanges_ = 0;
 };
 
 // The renderers the camera sees this frame, back to front: by sorting order, then larger

@@ -67,6 +67,7 @@ void Component::destroyNow() {
     owner_->NoteLayoutChange();
     markDestroyed();
     owner_->forgetLookups();
+    owner_->scene().NoteShapeChange();
 }
 
 }  // namespace engine

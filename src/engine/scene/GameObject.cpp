@@ -72,6 +72,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
         parent_->detachChild(this);
     }
     parent_ = newParent;
+    scene_.NoteShapeChange();
     transform_.noteMoved();
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
@@ -114,6 +115,7 @@ void GameObject::adopt(std::unique_ptr<Component> component) {
     component->attach(*this, scene_.nextSequence());
     components_.push_back(std::move(component));
     forgetLookups();
+    scene_.NoteShapeChange();
     NoteLayoutChange();
     components_.back()->refreshActivation();
 }

@@ -30,6 +30,7 @@ void Scene::Destroy(GameObject& object) {
         p->detachChild(&object);
     }
     object.parent_ = nullptr;
+    NoteShapeChange();
     object.transform().noteMoved();
     object.invalidateActive();
     object.markSubtreeDestroyed();

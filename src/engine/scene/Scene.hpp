@@ -118,6 +118,11 @@ class Scene {
     // skips its pass while the count is the one it saw. NoteMove returns the new count.
     [[nodiscard]] std::uint64_t moveEpoch() const { return moveEpoch_; }
     std::uint64_t NoteMove() { return ++moveEpoch_; }
+    // Counts changes to the tree's shape: an object re-parented or destroyed, a component
+    // added or removed. What hangs on where an object sits (its parent's rectangle, its
+    // canvas) is kept while the count is the one it was found under.
+    [[nodiscard]] std::uint64_t shapeChanges() const { return shapeChanges_; }
+    void NoteShapeChange() { ++shapeChanges_; }
 
   private:
     friend class GameObject;
@@ -147,6 +152,7 @@ class Scene {
     std::uint64_t sequence_ = 0;
     std::uint64_t layoutChanges_ = 0;
     std::uint64_t moveEpoch_ = 0;
+    std::uint64_t shapeChanges_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     // Running components not started yet, and those with an Update or a LateUpdate of
     // their own (until their first call shows they have none), each pass only visiting

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/tween/TweenCore.hpp"
 
@@ -21,7 +22,8 @@ class TextTween : public TweenCore {
   private:
     std::function<void(const std::string&)> set_;
     std::string text_;
-    int total_ = 0;
+    // Bytes of `text_` shown at each count of visible characters, 0 to all of them.
+    std::vector<std::size_t> cuts_;
     int shown_ = -1;
 };
 

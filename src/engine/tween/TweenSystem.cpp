@@ -33,15 +33,17 @@ std::size_t TweenSystem::playingCount() const {
 
 void TweenSystem::Update() {
     const Time& time = scene_.engine().time();
-    std::vector<std::shared_ptr<TweenCore>> waiting;
+    // Sorted in place, so neither list gives its storage back from frame to frame.
+    auto waiting = joining_.begin();
     for (auto& tween : joining_) {
         if (tween->createdFrame >= time.frameCount) {
-            waiting.push_back(std::move(tween));
+            if (&*waiting != &tween) *waiting = std::move(tween);
+            ++waiting;
         } else if (standalone(tween)) {
             playing_.push_back(std::move(tween));
         }
     }
-    joining_ = std::move(waiting);
+    joining_.erase(waiting, joining_.end());
     // Callbacks only ever add to joining_, so playing_ holds still during the pass.
     for (const auto& tween : playing_) {
         if (standalone(tween))

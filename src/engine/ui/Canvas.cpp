@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/Engine.hpp"
@@ -26,9 +27,36 @@ Vec2 Canvas::screenSize() const {
     return engine().platform().screenSize();
 }
 
-float Canvas::scale() const {
-    if (scaleMode == ScaleMode::constantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
+void Canvas::refresh() const {
     const Vec2 screen = screenSize();
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    const std::array<std::uint32_t, 7> now{bits(screen.x),
+                                           bits(screen.y),
+                                           bits(referenceResolution.x),
+                                           bits(referenceResolution.y),
+                                           bits(matchWidthOrHeight),
+                                           bits(scaleFactor),
+                                           static_cast<std::uint32_t>(scaleMode)};
+    if (known_ && now == seen_) return;
+    seen_ = now;
+    known_ = true;
+    scale_ = computeScale(screen);
+    size_ = {screen.x / scale_, screen.y / scale_};
+    ++version_;
+}
+
+std::uint64_t Canvas::sizeVersion() const {
+    refresh();
+    return version_;
+}
+
+float Canvas::scale() const {
+    refresh();
+    return scale_;
+}
+
+float Canvas::computeScale(Vec2 screen) const {
+    if (scaleMode == ScaleMode::constantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
     if (screen.x <= 0.0f || screen.y <= 0.0f || referenceResolution.x <= 0.0f ||
         referenceResolution.y <= 0.0f)
         return 1.0f;
@@ -39,9 +67,8 @@ float Canvas::scale() const {
 }
 
 Vec2 Canvas::size() const {
-    const Vec2 screen = screenSize();
-    const float s = scale();
-    return {screen.x / s, screen.y / s};
+    refresh();
+    return size_;
 }
 
 Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vec.hpp"
@@ -34,10 +36,25 @@ class Canvas : public Component {
     // Screen pixels (origin lower left) → canvas space, and back.
     [[nodiscard]] Vec2 ScreenToCanvas(Vec2 screen) const;
     [[nodiscard]] Vec2 CanvasToScreen(Vec2 canvasPoint) const;
+    // A number that changes whenever size() or scale() may have: what the rectangles
+    // below keep their sizes against.
+    [[nodiscard]] std::uint64_t sizeVersion() const;
 
   protected:
     void Awake() override;
     void OnDestroy() override;
+
+  private:
+    // Works scale and size out again when the screen or a scaler setting changed since
+    // they were last worked out (the fields are set directly, so they are compared).
+    void refresh() const;
+    [[nodiscard]] float computeScale(Vec2 screen) const;
+
+    mutable std::array<std::uint32_t, 7> seen_{};
+    mutable bool known_ = false;
+    mutable float scale_ = 1.0f;
+    mutable Vec2 size_;
+    mutable std::uint64_t version_ = 0;
 };
 
 // The canvases at the top of their UI trees, active, bottom one first.

@@ -28,16 +28,36 @@ bool Same(Vec2 a, Vec2 b) {
 void RectTransform::store(Vec2& field, Vec2 value) {
     if (Same(field, value)) return;
     field = value;
+    forgetRects();
     gameObject().NoteLayoutChange();
 }
 
+void RectTransform::forgetRects() const {
+    rectKnown_ = false;
+    for (const GameObject* child : gameObject().children()) {
+        const auto* rt = child->GetComponent<RectTransform>();
+        if (rt != nullptr && rt->rectKnown_) rt->forgetRects();
+    }
+}
+
+void RectTransform::refreshLinks() const {
+    const std::uint64_t shape = gameObject().scene().shapeChanges();
+    if (linksKnown_ && linksShape_ == shape) return;
+    const GameObject* p = gameObject().parent();
+    parentRect_ = p != nullptr ? p->GetComponent<RectTransform>() : nullptr;
+    ownCanvas_ = gameObject().GetComponent<Canvas>();
+    linksShape_ = shape;
+    linksKnown_ = true;
+}
+
 bool RectTransform::isCanvasRoot() const {
-    return parentRect() == nullptr && gameObject().GetComponent<Canvas>() != nullptr;
+    refreshLinks();
+    return parentRect_ == nullptr && ownCanvas_ != nullptr;
 }
 
 RectTransform* RectTransform::parentRect() const {
-    GameObject* p = gameObject().parent();
-    return p != nullptr ? p->GetComponent<RectTransform>() : nullptr;
+    refreshLinks();
+    return parentRect_;
 }
 
 Canvas* RectTransform::rootCanvas() const {
@@ -49,12 +69,28 @@ Canvas* RectTransform::rootCanvas() const {
 }
 
 Rect RectTransform::rect() const {
-    if (isCanvasRoot()) {
-        const Vec2 size = gameObject().GetComponent<Canvas>()->size();
-        return {-size.x / 2.0f, -size.y / 2.0f, size.x, size.y};
+    const std::uint64_t shape = gameObject().scene().shapeChanges();
+    // The shape is compared first: a canvas kept under an older shape may be gone.
+    if (rectKnown_ && rectShape_ == shape &&
+        (rectCanvas_ == nullptr || rectCanvas_->sizeVersion() == rectCanvasSize_))
+        return rect_;
+    refreshLinks();
+    if (parentRect_ == nullptr && ownCanvas_ != nullptr) {
+        const Vec2 size = ownCanvas_->size();
+        rect_ = {-size.x / 2.0f, -size.y / 2.0f, size.x, size.y};
+        rectCanvas_ = ownCanvas_;
+        rectCanvasSize_ = ownCanvas_->sizeVersion();
+    } else if (parentRect_ != nullptr) {
+        rect_ = rectIn(parentRect_->rect());
+        rectCanvas_ = parentRect_->rectCanvas_;
+        rectCanvasSize_ = parentRect_->rectCanvasSize_;
+    } else {
+        rect_ = rectIn(Rect{});
+        rectCanvas_ = nullptr;
     }
-    const RectTransform* parent = parentRect();
-    return rectIn(parent != nullptr ? parent->rect() : Rect{});
+    rectShape_ = shape;
+    rectKnown_ = true;
+    return rect_;
 }
 
 Rect RectTransform::rectIn(Rect parentRect) const {

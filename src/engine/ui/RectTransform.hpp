@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/math/Vec.hpp"
 #include "engine/scene/Component.hpp"
@@ -96,9 +97,13 @@ class RectTransform : public Component {
     [[nodiscard]] bool isCanvasRoot() const;
     [[nodiscard]] Vec2 anchorReference() const;
     [[nodiscard]] Vec2 anchorReferenceIn(Rect parentRect) const;
-    // Stores a new value of one of the rectangle's own fields, telling the scene when it
-    // really changed.
+    // Stores a new value of one of the rectangle's own fields, telling the scene (and the
+    // rectangles kept below) when it really changed.
     void store(Vec2& field, Vec2 value);
+    // Finds the parent rectangle and the own canvas again if the tree changed shape.
+    void refreshLinks() const;
+    // Drops the kept rectangle of this one and of every kept one below it.
+    void forgetRects() const;
     // Moves localPosition along when the parent's rectangle moved the anchor point.
     void sync() const;
     void syncIn(Rect parentRect) const;
@@ -109,6 +114,20 @@ class RectTransform : public Component {
     Vec2 sizeDelta_{100.0f, 100.0f};
     mutable Vec2 lastReference_;
     mutable bool synced_ = false;
+
+    // The parent rectangle and own canvas, found under this count of shape changes.
+    mutable std::uint64_t linksShape_ = 0;
+    mutable bool linksKnown_ = false;
+    mutable RectTransform* parentRect_ = nullptr;
+    mutable const Canvas* ownCanvas_ = nullptr;
+    // rect() as last worked out: under this count of shape changes and, inside a canvas,
+    // this size version of the canvas at the top. A kept rectangle implies kept ones all
+    // the way up, so forgetting can stop where none is kept.
+    mutable Rect rect_;
+    mutable bool rectKnown_ = false;
+    mutable std::uint64_t rectShape_ = 0;
+    mutable const Canvas* rectCanvas_ = nullptr;
+    mutable std::uint64_t rectCanvasSize_ = 0;
 };
 
 }  // namespace engine

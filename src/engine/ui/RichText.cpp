@@ -334,6 +334,26 @@ std::string RevealPrefix(std::string_view raw, int visible) {
     return out;
 }
 
+std::vector<std::size_t> RevealCuts(std::string_view raw) {
+    // Every reveal is a prefix of the text: it stops inside a text token, or else runs on
+    // through the tags that follow the last character shown, up to the next visible one.
+    std::vector<std::size_t> cuts;
+    std::size_t at = 0;
+    bool waiting = true;  // the cut after the characters counted so far is still open
+    for (const Token& t : Tokenize(raw)) {
+        const int v = Visible(t);
+        if (v > 0) {
+            if (waiting) cuts.push_back(at);
+            for (int shown = 1; shown < v; ++shown)
+                cuts.push_back(at + BytesOfCodePoints(t.raw, shown));
+            waiting = true;
+        }
+        at += t.raw.size();
+    }
+    if (waiting) cuts.push_back(raw.size());
+    return cuts;
+}
+
 std::string DropVisiblePrefix(std::string_view raw, int visible) {
     std::string out;
     int left = std::max(0, visible);

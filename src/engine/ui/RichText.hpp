@@ -51,6 +51,9 @@ int VisibleLength(std::string_view raw);
 // before them kept whole; tags that follow the last of them (closing ones) are kept
 // too, a sprite tag only if it is among the characters. What a typing effect shows.
 std::string RevealPrefix(std::string_view raw, int visible);
+// The byte length of RevealPrefix(raw, n) for every n from 0 to VisibleLength(raw), read
+// in one pass, for a typing effect that shows every step of the same text.
+std::vector<std::size_t> RevealCuts(std::string_view raw);
 
 // `raw` without its first `visible` visible characters; the tags among them stay, so what
 // is left keeps its colours and sizes. What a scrolling text cuts from its front.

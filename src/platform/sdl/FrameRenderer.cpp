@@ -91,7 +91,8 @@ void FrameRenderer::Draw(engine::Scene* scene, SDL_Rect area) {
     if (whole) {
         dirty_.assign(1, local);
     } else {
-        dirty_ = DirtyRects(last_, list_.commands(), local, 8);
+        dirty_ = DirtyRects(last_, list_.commands(), local, 8,
+                            [this](const DrawCmd& cmd) { return painter_.Hides(cmd); });
     }
     painter_.Paint(list_.commands(), dirty_);
     drawn_.clear();
@@ -200,7 +201,7 @@ void FrameRenderer::drawWorld(engine::Scene& scene) {
         int flip = SDL_FLIP_NONE;
         if (r->flipX != (s.x < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
         if (r->flipY != (s.y < 0.0f)) flip |= SDL_FLIP_VERTICAL;
-        drawSprite(r->sprite, dst, r->color, static_cast<SDL_RendererFlip>(flip),
+        drawSprite(r->sprite(), dst, r->color, static_cast<SDL_RendererFlip>(flip),
                    -static_cast<double>(r->transform().rotation()));
     }
 }
