@@ -42,13 +42,27 @@ void SaveMgr::Update() {
     if (writer_) writer_->deliver();
 }
 
+void SaveMgr::OnDestroy() {
+    writeHeld();
+}
+
+void SaveMgr::writeHeld() {
+    if (!held_) return;
+    Held held = std::move(*held_);
+    held_.reset();
+    const SaveStatus status = held.work();
+    if (held.done) held.done(status);
+}
+
 void SaveMgr::waitForSaves() {
+    writeHeld();
     if (!writer_) return;
     writer_->waitIdle();
     writer_->deliver();
 }
 
 SaveStore& SaveMgr::store() {
+    writeHeld();
     if (writer_) writer_->waitIdle();
     return openStore();
 }
@@ -124,6 +138,10 @@ void SaveMgr::commitSave(SaveWriter::Done done) {
         return saves.commit(batch, now);
     };
     batch_.reset();
+    if (holdSaves) {
+        held_ = Held{std::move(work), std::move(done)};
+        return;
+    }
     if (!backgroundSaves) {
         const SaveStatus status = work();
         if (done) done(status);
