@@ -97,9 +97,11 @@ SaveStatus SaveStore::carryOver(const SaveBatch& batch, const std::filesystem::p
     return {};
 }
 
-SaveStatus SaveStore::makeStaging(const std::filesystem::path& staging, bool& crashed) {
-    // A backup that the keeping rule let go becomes the new save's folder: emptying a folder
-    // costs far less than deleting one and making another, which waits on a busy disk.
+SaveStatus SaveStore::makeStaging(const std::filesystem::path& staging, const SaveBatch& batch,
+                                  bool& crashed) {
+    // A backup that the keeping rule let go becomes the new save's folder, and the files of
+    // it that this save writes again are overwritten where they lie: deleting a folder and
+    // making another, or a file flushed not long ago, waits on a busy disk (about 4 ms a file).
     const std::filesystem::path spare = std::exchange(spare_, {});
     std::error_code ec;
     if (!spare.empty()) {
@@ -107,8 +109,15 @@ SaveStatus SaveStore::makeStaging(const std::filesystem::path& staging, bool& cr
         if (crashed) return moved;
         if (moved.ok()) {
             for (std::filesystem::directory_iterator it(staging, ec), end; !ec && it != end;
-                 it.increment(ec))
-                std::filesystem::remove(it->path(), ec);
+                 it.increment(ec)) {
+                const bool writtenAgain =
+                    std::ranges::any_of(batch.entries(), [&](const SaveBatch::Entry& e) {
+                        return fileIn(staging, e.key) == it->path();
+                    });
+                std::error_code kind;
+                if (!writtenAgain || !it->is_regular_file(kind) || it->is_symlink(kind))
+                    std::filesystem::remove(it->path(), ec);
+            }
             if (!ec) return {};
             std::filesystem::remove_all(staging, ec);
         }
@@ -136,7 +145,8 @@ SaveStatus SaveStore::commit(const SaveBatch& batch, engine::WallTime now) {
         return error;
     };
 
-    if (SaveStatus made = makeStaging(staging, crashed); !made.ok()) return abandon(made.error());
+    if (SaveStatus made = makeStaging(staging, batch, crashed); !made.ok())
+        return abandon(made.error());
     StagedFiles files(WritePolicy{policy_.sync, [&](WriteStep step) {
                                       const WriteFaultAction action = ask(step);
                                       if (action == WriteFaultAction::crash) crashed = true;

@@ -229,6 +229,31 @@ TEST(WholeSave, AStoreFlushesWhatItWritesAndBackupsShareOnlyCarriedFiles) {
     EXPECT_EQ(loadedMark(store), 2);
 }
 
+TEST(WholeSave, ASpareBackupIsRefilledWithoutTouchingFilesItSharesWithOtherSaves) {
+    // Saves without the hero carry his file over, so the live save and every backup share it;
+    // the backup let go then holds it too, and the save that writes the hero again into that
+    // folder must give the name a file of its own.
+    TempDir dir;
+    RecordingLog log;
+    SaveStore store(dir.path(), log, WritePolicy{false, {}});
+    ASSERT_TRUE(store.commit(Game{1, dir.path()}.batch(), kStart).ok());
+    const int saves = static_cast<int>(SaveStore::keepLatest) + 3;
+    for (int mark = 2; mark <= saves; ++mark) {
+        SaveBatch withoutHero;
+        withoutHero.put("DATA_STONE", mark);
+        ASSERT_TRUE(store.commit(withoutHero, kStart).ok());
+    }
+    ASSERT_TRUE(store.commit(Game{saves + 1, dir.path()}.batch(), kStart).ok());
+
+    EXPECT_EQ(loadedMark(store), saves + 1);
+    const std::vector<SaveBackup> backups = store.backups();
+    ASSERT_EQ(backups.size(), SaveStore::keepLatest);
+    for (const SaveBackup& backup : backups) {
+        SCOPED_TRACE(backup.folder.string());
+        EXPECT_EQ(store.read(backup.folder, "DATA_HERO", DataHero{}).value.heroCoin, 1);
+    }
+}
+
 TEST(WholeSave, ReplacedSavesStayAsBackupsAndUnrelatedFilesCarryOver) {
     TempDir dir;
     RecordingLog log;
