@@ -63,7 +63,8 @@ void BM_WindowFrame(benchmark::State& state) {
         engine::Engine& engine = host.engine();
         engine.log().setSink([](const engine::Log::Line&) {});
         host.platform().setScreenSize({kWidth, kHeight});
-        delve::sdl::FrameRenderer painter(*renderer, engine.log(), "ja", host.sprites());
+        delve::sdl::FrameRenderer painter(*renderer, engine.log(), "ja", host.sprites(),
+                                          SDL_PIXELFORMAT_ARGB8888);
         const SDL_Rect area{0, 0, kWidth, kHeight};
         const auto frame = [&] {
             engine.Step(engine.frameSeconds());
@@ -95,6 +96,7 @@ BENCHMARK(BM_WindowFrame)
     ->Args({1, 0})
     ->Args({0, 1})
     ->Args({1, 1})
+    ->Iterations(900)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -42,13 +42,27 @@ void SaveMgr::Update() {
     if (writer_) writer_->deliver();
 }
 
+void SaveMgr::OnDestroy() {
+    writeHeld();
+}
+
+void SaveMgr::writeHeld() {
+    if (!held_) return;
+    Held held = std::move(*held_);
+    held_.reset();
+    const SaveStatus status = held.work();
+    if (held.done) held.done(status);
+}
+
 void SaveMgr::waitForSaves() {
+    writeHeld();
     if (!writer_) return;
     writer_->waitIdle();
     writer_->deliver();
 }
 
 SaveStore& SaveMgr::store() {
+    writeHeld();
     if (writer_) writer_->waitIdle();
     return openStore();
 }
@@ -111,17 +125,23 @@ SaveStatus SaveMgr::commitSave() {
     return store().commit(batch, engine().clock().nowUtc());
 }
 
-void SaveMgr::commitSave(SaveWriter::Work after, SaveWriter::Done done) {
+void SaveMgr::saveBeside(std::filesystem::path path, std::string text) {
+    if (batch_) batch_->putBeside(std::move(path), std::move(text));
+}
+
+void SaveMgr::commitSave(SaveWriter::Done done) {
     if (!batch_) return;
-    // Everything read from the game is in the batch and `after`; the writer touches only the
-    // disk, and the store, which nothing else uses until it is idle.
-    auto work = [&saves = openStore(), batch = std::move(*batch_), now = engine().clock().nowUtc(),
-                 after = std::move(after)]() -> SaveStatus {
-        SaveStatus committed = saves.commit(batch, now);
-        if (!committed.ok() || !after) return committed;
-        return after();
+    // Everything read from the game is in the batch; the writer touches only the disk, and
+    // the store, which nothing else uses until it is idle.
+    auto work = [&saves = openStore(), batch = std::move(*batch_),
+                 now = engine().clock().nowUtc()]() -> SaveStatus {
+        return saves.commit(batch, now);
     };
     batch_.reset();
+    if (holdSaves) {
+        held_ = Held{std::move(work), std::move(done)};
+        return;
+    }
     if (!backgroundSaves) {
         const SaveStatus status = work();
         if (done) done(status);

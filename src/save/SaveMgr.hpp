@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,12 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     // Write whole saves on a thread of their own, so the frame does not wait for the disk
     // (the window). Off, every save is written before commitSave returns.
     bool backgroundSaves = false;
+    // Keep the newest whole save in memory, and write it only when something reads or
+    // changes the save folder (waitForSaves, a load), or when this manager goes: a headless
+    // run, which nothing reads while it goes on, then writes once instead of every floor. A
+    // save held this way and replaced by a newer one is dropped unheard. Comes before
+    // backgroundSaves.
+    bool holdSaves = false;
     // Stands in for a crash or a full disk at the steps of every write, for tests.
     WriteFault writeFault;
 
@@ -67,11 +74,13 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     // Writes what was gathered since beginSave as one save (all of it or none of it) and
     // keeps the save it replaces as a backup.
     [[nodiscard]] SaveStatus commitSave();
-    // Writes what was gathered since beginSave as one save, then runs `after` (what records
-    // the save, once it is whole on the disk); `done` hears the outcome on the main thread,
-    // at once, or in a later frame with background saves. A save replaced by a newer one
-    // before it started is dropped unheard.
-    void commitSave(SaveWriter::Work after, SaveWriter::Done done);
+    // Replaces the file `path` of the data folder with `text` as part of the whole save that
+    // is open (put in place right after the save, in the same flush of the folder).
+    void saveBeside(std::filesystem::path path, std::string text);
+    // Writes what was gathered since beginSave as one save; `done` hears the outcome on the
+    // main thread, at once, or in a later frame with background saves. A save replaced by a
+    // newer one before it started is dropped unheard.
+    void commitSave(SaveWriter::Done done);
     // Returns once no save is being written, its outcome told; whatever reads or changes the
     // save folder calls it first.
     void waitForSaves();
@@ -98,6 +107,8 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     void Init() override;
     // Tells the outcome of each save the writer finished since the last frame.
     void Update() override;
+    // Writes the held save, so that nothing is lost with the scene.
+    void OnDestroy() override;
 
   private:
     // The store, once no save is being written.
@@ -105,9 +116,17 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     // The store, made and recovered on first use; the writer may be using it.
     SaveStore& openStore();
     void report(std::string_view key, const SaveStatus& status);
+    // Writes the save that holdSaves kept back, if there is one, and tells its outcome.
+    void writeHeld();
 
     std::unique_ptr<SaveStore> store_;
     std::unique_ptr<SaveBatch> batch_;
+    // The save holdSaves keeps back: its writing and who hears how it went.
+    struct Held {
+        SaveWriter::Work work;
+        SaveWriter::Done done;
+    };
+    std::optional<Held> held_;
     // After the store, so that it finishes with it before the store goes.
     std::unique_ptr<SaveWriter> writer_;
 };

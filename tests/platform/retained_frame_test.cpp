@@ -12,8 +12,10 @@
 #include "app/BuildPaths.hpp"
 #include "app/GameConfig.hpp"
 #include "app/Scenes.hpp"
+#include "dungeon/BattleMgr.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "platform/sdl/DrawList.hpp"
 #include "platform/sdl/FrameRenderer.hpp"
@@ -66,17 +68,22 @@ TEST(RetainedFrame, RedrawingOnlyWhatChangedPaintsWhatAWholeRedrawPaints) {
         Target kept;
         Target whole;
         ASSERT_TRUE(kept.renderer && whole.renderer) << SDL_GetError();
-        delve::sdl::FrameRenderer changes(*kept.renderer, engine.log(), "ja", host.sprites());
-        delve::sdl::FrameRenderer everything(*whole.renderer, engine.log(), "ja", host.sprites());
+        delve::sdl::FrameRenderer changes(*kept.renderer, engine.log(), "ja", host.sprites(),
+                                          SDL_PIXELFORMAT_ARGB8888);
+        delve::sdl::FrameRenderer everything(*whole.renderer, engine.log(), "ja", host.sprites(),
+                                             SDL_PIXELFORMAT_ARGB8888);
         engine.scenes().LoadScene("main");
         // The battle runs throughout; pages open over it, change and close again, and an
-        // item's actions open over the inventory.
+        // item's actions open over the inventory. The screen fades out and in to the next
+        // floor over the battle while a page opens.
         const std::vector<std::pair<int, std::string>> taps{{20, "footerBtn1"},  {40, "footerBtn2"},
                                                             {60, "footerBtn4"},  {80, "footerBtn0"},
                                                             {100, "footerBtn1"}, {120, "itemBtn0"}};
         std::size_t next = 0;
         bool partial = false;
+        bool veiled = false;
         for (int frame = 0; frame < 150; ++frame) {
+            if (frame == 85) delve::BattleMgr::Inst()->fadeOutIn(true);
             if (next < taps.size() && taps[next].first == frame) {
                 const auto tap =
                     engine.scenes().active()->system<engine::UiSystem>().Tap(taps[next].second);
@@ -90,8 +97,11 @@ TEST(RetainedFrame, RedrawingOnlyWhatChangedPaintsWhatAWholeRedrawPaints) {
             const auto& drawn = changes.drawnRects();
             partial = partial || drawn.empty() || drawn.front().w * drawn.front().h < 540 * 960;
             ASSERT_EQ(FirstDifferentRow(*kept.surface, *whole.surface), -1) << "frame " << frame;
+            const float fade = delve::BattleMgr::Inst()->fadeImg->color.a;
+            veiled = veiled || (fade > 0.0f && fade < 1.0f);
         }
         EXPECT_TRUE(partial) << "some frames redraw less than the whole area";
+        EXPECT_TRUE(veiled) << "some frames are seen through the fade";
     }
     SDL_Quit();
 }

@@ -135,7 +135,7 @@ void CommandPainter::draw(const DrawCmd& cmd) {
     }
 }
 
-void CommandPainter::Paint(const std::vector<DrawCmd>& cmds, const std::vector<SDL_Rect>& rects) {
+void CommandPainter::Paint(std::span<const DrawCmd> cmds, const std::vector<SDL_Rect>& rects) {
     if (rects.empty()) return;
     // Scaling happens first: it draws into other targets, which must not fall between
     // the frame's own calls.

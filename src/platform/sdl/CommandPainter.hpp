@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -27,7 +28,7 @@ class CommandPainter {
     [[nodiscard]] bool keepsPixels() const { return software_; }
     // Draws every call of `cmds` that reaches into one of `rects` (game-area pixels,
     // the renderer's viewport set to the game area), cut to that rectangle.
-    void Paint(const std::vector<DrawCmd>& cmds, const std::vector<SDL_Rect>& rects);
+    void Paint(std::span<const DrawCmd> cmds, const std::vector<SDL_Rect>& rects);
     // Whether `cmd` paints all of its bounds opaque, as it is carried out (a stretched or
     // tinted copy is scaled and tinted first, so this may draw into other targets).
     bool Hides(const DrawCmd& cmd);
