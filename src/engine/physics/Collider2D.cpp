@@ -27,6 +27,7 @@ void Collider2D::setTrigger(bool trigger) {
     // Box2D drops or makes the solid contact; the tracker starts this pair afresh.
     fixture_->Refilter();
     world_->impl().overlaps.Forget(id_);
+    ++world_->impl().colliderChanges;
     wake(*fixture_->GetBody());
 }
 
@@ -74,6 +75,7 @@ void Collider2D::OnDestroy() {
 void Collider2D::shapeChanged() {
     if (fixture_ == nullptr) return;
     reshape(*fixture_->GetShape(), scale_);
+    ++shapeStamp_;
     b2Body& body = *fixture_->GetBody();
     // Setting the same pose makes Box2D refresh the shape's bounds.
     body.SetTransform(body.GetPosition(), body.GetAngle());
@@ -86,7 +88,7 @@ void Collider2D::attach() {
     world_ = &scene().system<PhysicsWorld>();
     PhysicsWorld::Impl& impl = world_->impl();
     if (id_ == 0) id_ = impl.nextColliderId++;
-    impl.bodiesChanged = true;
+    impl.noteBodiesChanged();
     layer_ = LayerMatrix::index(gameObject().layer());
     const Vec3 scale = transform().lossyScale();
     scale_ = {scale.x, scale.y};
@@ -109,6 +111,7 @@ void Collider2D::attach() {
     def.friction = 0.4f;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);  // NOLINT
     fixture_ = makeFixture(*body, def, scale_);
+    ++shapeStamp_;
     linkOf(*body)->colliderLayers |= std::uint32_t{1} << layer_;
     if (rb != nullptr) rb->refreshMass();
     wake(*body);
@@ -123,6 +126,7 @@ void Collider2D::detach() {
     } else {
         b2Body& body = *fixture_->GetBody();
         body.DestroyFixture(fixture_);
+        ++world_->impl().colliderChanges;
         if (Rigidbody2D* rb = linkOf(body)->rigidbody) rb->refreshMass();
     }
     fixture_ = nullptr;
@@ -139,10 +143,12 @@ void Collider2D::followObject(bool posed, Vec2 scale) {
         layer_ = layer;
         linkOf(*fixture_->GetBody())->colliderLayers |= std::uint32_t{1} << layer_;
         fixture_->Refilter();
+        ++world_->impl().colliderChanges;
     }
     if (!posed || scale == scale_) return;
     scale_ = scale;
     reshape(*fixture_->GetShape(), scale_);
+    ++shapeStamp_;
 }
 
 void Collider2D::leaveWorld() {

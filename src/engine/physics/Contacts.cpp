@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/physics/PhysicsInternal.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -33,6 +35,13 @@ bool apart(const b2AABB& a, const b2AABB& b) {
            a.lowerBound.y > b.upperBound.y + kApart || b.lowerBound.y > a.upperBound.y + kApart;
 }
 
+// Bit for bit: a pose that changed in any way is tested again.
+bool samePose(const b2Transform& a, const b2Transform& b) {
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    return bits(a.p.x) == bits(b.p.x) && bits(a.p.y) == bits(b.p.y) && bits(a.q.s) == bits(b.q.s) &&
+           bits(a.q.c) == bits(b.q.c);
+}
+
 // Whether the tracker (rather than Box2D) reports this pair, and as which kind.
 enum class Handled { No, Trigger, Collision };
 
@@ -53,45 +62,77 @@ PendingContact makePending(Collider2D& a, Collider2D& b, bool trigger) {
 }
 
 void OverlapTracker::Scan(b2World& world, const std::vector<b2Body*>& live,
-                          const LayerMatrix& layers, std::vector<PendingContact>& began) {
+                          std::uint64_t colliderChanges, const LayerMatrix& layers,
+                          std::vector<PendingContact>& began) {
+    if (scannedAt_ != colliderChanges) {
+        scannedAt_ = colliderChanges;
+        scanned_.clear();
+        for (b2Body* body : live) {
+            const bool kinematic = body->GetType() == b2_kinematicBody;
+            for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+                if (f->IsSensor() || kinematic) scanned_.push_back(f);
+            }
+        }
+    }
     next_.clear();
     std::vector<b2Fixture*>& candidates = candidates_;
     Gather gather(candidates);
-    for (b2Body* body : live) {
-        const bool kinematic = body->GetType() == b2_kinematicBody;
-        for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-            if (!f->IsSensor() && !kinematic) continue;
-            Collider2D& mine = *colliderOf(*f);
-            b2AABB box;
-            f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
-            candidates.clear();
-            world.QueryAABB(&gather, box);
-            for (b2Fixture* g : candidates) {
-                if (g->GetBody() == body) continue;
-                Collider2D& theirs = *colliderOf(*g);
-                if (&theirs.gameObject() == &mine.gameObject()) continue;
-                const Handled kind = classify(*f, *g);
-                if (kind == Handled::No) continue;
-                if (!layers.collide(ColliderAccess::layer(mine), ColliderAccess::layer(theirs)))
-                    continue;
-                b2AABB theirBox;
-                g->GetShape()->ComputeAABB(&theirBox, g->GetBody()->GetTransform(), 0);
-                if (apart(box, theirBox) ||
-                    !b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(),
-                                   g->GetBody()->GetTransform())) {
-                    continue;
-                }
-                const std::uint64_t key =
-                    pairKey(ColliderAccess::id(mine), ColliderAccess::id(theirs));
-                if (std::find(next_.begin(), next_.end(), key) != next_.end()) continue;
-                next_.push_back(key);
-                if (!std::binary_search(overlapping_.begin(), overlapping_.end(), key))
-                    began.push_back(makePending(mine, theirs, kind == Handled::Trigger));
-            }
+    for (b2Fixture* f : scanned_) {
+        b2Body* body = f->GetBody();
+        Collider2D& mine = *colliderOf(*f);
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+        candidates.clear();
+        world.QueryAABB(&gather, box);
+        for (b2Fixture* g : candidates) {
+            if (g->GetBody() == body) continue;
+            Collider2D& theirs = *colliderOf(*g);
+            if (&theirs.gameObject() == &mine.gameObject()) continue;
+            const Handled kind = classify(*f, *g);
+            if (kind == Handled::No) continue;
+            if (!layers.collide(ColliderAccess::layer(mine), ColliderAccess::layer(theirs)))
+                continue;
+            if (!overlaps(*f, box, *g)) continue;
+            const std::uint64_t key = pairKey(ColliderAccess::id(mine), ColliderAccess::id(theirs));
+            if (std::find(next_.begin(), next_.end(), key) != next_.end()) continue;
+            next_.push_back(key);
+            if (!std::binary_search(overlapping_.begin(), overlapping_.end(), key))
+                began.push_back(makePending(mine, theirs, kind == Handled::Trigger));
         }
     }
     std::sort(next_.begin(), next_.end());
     overlapping_.swap(next_);
+    std::sort(nextTested_.begin(), nextTested_.end(),
+              [](const Tested& a, const Tested& b) { return a.key < b.key; });
+    tested_.swap(nextTested_);
+    nextTested_.clear();
+}
+
+bool OverlapTracker::overlaps(b2Fixture& f, const b2AABB& box, b2Fixture& g) {
+    const Collider2D& mine = *colliderOf(f);
+    const Collider2D& theirs = *colliderOf(g);
+    const std::uint64_t key =
+        (std::uint64_t{ColliderAccess::id(mine)} << 32U) | ColliderAccess::id(theirs);
+    const Tested probe{key,
+                       ColliderAccess::shapeStamp(mine),
+                       ColliderAccess::shapeStamp(theirs),
+                       f.GetBody()->GetTransform(),
+                       g.GetBody()->GetTransform(),
+                       false};
+    const auto seen = std::lower_bound(tested_.begin(), tested_.end(), key,
+                                       [](const Tested& t, std::uint64_t k) { return t.key < k; });
+    Tested& now = nextTested_.emplace_back(probe);
+    if (seen != tested_.end() && seen->key == key && seen->shapeStamp == probe.shapeStamp &&
+        seen->otherShapeStamp == probe.otherShapeStamp && samePose(seen->pose, probe.pose) &&
+        samePose(seen->otherPose, probe.otherPose)) {
+        now.overlap = seen->overlap;
+        return now.overlap;
+    }
+    b2AABB theirBox;
+    g.GetShape()->ComputeAABB(&theirBox, probe.otherPose, 0);
+    now.overlap = !apart(box, theirBox) &&
+                  b2TestOverlap(f.GetShape(), 0, g.GetShape(), 0, probe.pose, probe.otherPose);
+    return now.overlap;
 }
 
 void OverlapTracker::Forget(std::uint32_t id) {

@@ -58,6 +58,7 @@ inline void placeAtObject(b2Body& body, BodyLink& link) {
 struct ColliderAccess {
     static std::uint32_t id(const Collider2D& c) { return c.id_; }
     static std::uint32_t generation(const Collider2D& c) { return c.generation_; }
+    static std::uint32_t shapeStamp(const Collider2D& c) { return c.shapeStamp_; }
     static int layer(const Collider2D& c) { return c.layer_; }
     static const b2Fixture* fixture(const Collider2D& c) { return c.fixture_; }
 };
@@ -99,17 +100,40 @@ PendingContact makePending(Collider2D& a, Collider2D& b, bool trigger);
 // that overlap now and reports those that did not at the previous scan.
 class OverlapTracker {
   public:
-    // `live`: the bodies switched on, in the world's order.
-    void Scan(b2World& world, const std::vector<b2Body*>& live, const LayerMatrix& layers,
-              std::vector<PendingContact>& began);
+    // `live`: the bodies switched on, in the world's order; `colliderChanges`: the world's
+    // count of changes to them, their shapes and types.
+    void Scan(b2World& world, const std::vector<b2Body*>& live, std::uint64_t colliderChanges,
+              const LayerMatrix& layers, std::vector<PendingContact>& began);
     // Drops every pair of collider `id`, so its next overlap counts as a new one.
     void Forget(std::uint32_t id);
 
   private:
+    // The outcome of the exact test of a scanned collider against another, with what it
+    // was worked out from: the same shapes at the same poses give the same answer, and
+    // most pairs (the removers and the ground, say) stand still for many steps.
+    struct Tested {
+        std::uint64_t key;  // scanned collider's id high, the other's low
+        std::uint32_t shapeStamp;
+        std::uint32_t otherShapeStamp;
+        b2Transform pose;
+        b2Transform otherPose;
+        bool overlap;
+    };
+    // Whether the shapes of `f` and `g` overlap, from the last scan's tests when it made
+    // the same one.
+    bool overlaps(b2Fixture& f, const b2AABB& box, b2Fixture& g);
+
     // Pair keys; the few pairs of a scan fit flat vectors that keep their memory.
     std::vector<std::uint64_t> overlapping_;  // sorted
     std::vector<std::uint64_t> next_;
     std::vector<b2Fixture*> candidates_;
+    // The triggers and kinematic bodies' shapes a scan starts from, in the world's order,
+    // as they stood at a count of the world's collider changes.
+    std::vector<b2Fixture*> scanned_;
+    std::uint64_t scannedAt_ = ~std::uint64_t{0};
+    // The tests of the last scan, sorted by key, and those of the scan under way.
+    std::vector<Tested> tested_;
+    std::vector<Tested> nextTested_;
 };
 
 // Collects Box2D's solid begin-contacts; game code runs only after the step.
@@ -140,6 +164,15 @@ struct PhysicsWorld::Impl {
     b2Body* createBody(b2BodyDef& def, BodyLink& link);
     void destroyBody(b2Body& body);
     void setEnabled(b2Body& body, bool on);
+    // Bodies or shapes came, went or switched: every body is synced again and the line
+    // casts' lists are made again.
+    void noteBodiesChanged() {
+        bodiesChanged = true;
+        ++colliderChanges;
+    }
+    // The shapes of switched-on bodies that a line cast with this mask may meet, in the
+    // world's order.
+    const std::vector<b2Fixture*>& castFixtures(int layerMask, bool hitTriggers);
 
     b2World world;
     LayerMatrix layers;
@@ -162,10 +195,24 @@ struct PhysicsWorld::Impl {
     // skip the many that pools keep switched off.
     std::vector<b2Body*> live;
     std::uint64_t nextBodySerial = 1;
-    // The scene's move count at the last transform sync, and whether bodies or shapes came,
-    // went or switched since: with neither, no body can have anything to sync.
-    std::uint64_t syncedMoves = 0;
+    // The bodies whose transforms may have moved since the last sync, in no order, and
+    // whether bodies or shapes came, went or switched since: with neither, no body can have
+    // anything to sync.
+    std::vector<PoseFollower*> moved;
     bool bodiesChanged = true;
+    // Counts the changes that decide what a line cast may meet and where the overlap scan
+    // starts from: bodies and shapes that came, went or switched, colliders that changed
+    // layer or trigger flag, bodies that changed type.
+    std::uint64_t colliderChanges = 0;
+    // What casts with one mask may meet, as it stood at a count of colliderChanges; the game
+    // casts with a few masks only.
+    struct CastSet {
+        int layerMask = 0;
+        bool hitTriggers = true;
+        std::uint64_t madeAt = 0;
+        std::vector<b2Fixture*> fixtures;
+    };
+    std::vector<CastSet> castSets;
 };
 
 }  // namespace engine
