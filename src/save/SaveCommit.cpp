@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +19,17 @@ namespace {
 SaveError osError(const std::string& what, const std::filesystem::path& path, int err) {
     return {SaveErrorKind::ioError,
             "could not " + what + " " + path.string() + ": " + std::strerror(err)};
+}
+
+// Puts `staged` in place of `target`. Where the system can swap the two names, the old file
+// lives on under the temporary name and the next save overwrites it there: renaming over it
+// would delete it, and deleting a file flushed not long ago waits on the disk (about 5 ms).
+bool swapInto(const std::filesystem::path& staged, const std::filesystem::path& target) {
+#if defined(__linux__)
+    if (::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0)
+        return true;
+#endif
+    return ::rename(staged.c_str(), target.c_str()) == 0;
 }
 
 const char* verbOf(WriteStep step) {
@@ -185,8 +198,7 @@ SaveStatus SaveStore::placeBeside(std::span<const SaveBatch::BesideFile> beside,
         const std::filesystem::path staged = temporaryPathFor(file.path);
         std::optional<SaveError> error = refused(WriteStep::rename, staged, crashed);
         if (crashed) return *error;
-        if (!error && !engine::ReplaceFile(staged, file.path, policy_.sync))
-            error = osError("rename", staged, errno);
+        if (!error && !swapInto(staged, file.path)) error = osError("rename", staged, errno);
         if (!error) continue;
         std::error_code ignored;
         std::filesystem::remove(staged, ignored);

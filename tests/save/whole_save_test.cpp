@@ -217,7 +217,6 @@ TEST(WholeSave, AStoreFlushesWhatItWritesAndBackupsShareOnlyCarriedFiles) {
     EXPECT_EQ(count(WriteStep::sync), 6);
     EXPECT_EQ(count(WriteStep::folderSync), 2);
     EXPECT_EQ(prefsMark(dir.path()), 2);
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "prefs.json.tmp"));
     // A key whose value did not change still gets a copy of its own, so damage to the live
     // file cannot reach the backup.
     const std::vector<SaveBackup> backups = store.backups();
