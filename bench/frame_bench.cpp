@@ -1,8 +1,8 @@
 // What a headless frame of the whole game costs beside Box2D's own step: ten game minutes
 // of the main scene on the shipped content, from a fresh save, with the saves not flushed
-// to the disk (as a headless run does). The counters give CPU microseconds per frame,
-// Box2D's step as its own clock measured it in the same frames, their ratio, frames per
-// CPU second and how much faster than real time that is.
+// to the disk and only the last one written (as a headless run does). The counters give CPU
+// microseconds per frame, Box2D's step as its own clock measured it in the same frames, their
+// ratio, frames per CPU second and how much faster than real time that is.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -30,6 +30,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
     config.contentDir = delve::build::SourceDataDir();
     config.content = std::make_shared<const delve::Content>(delve::LoadContent(config.contentDir));
     config.syncSaves = false;
+    config.holdSaves = true;
     const auto dir = bench::UniqueTempDir("delve-frame-bench");
     double cpu = 0.0;
     double box2d = 0.0;

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -22,6 +23,12 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
+
+// The timed frames go through here, so an instruction count can be limited to them:
+// valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*TimedFrame*'
+[[gnu::noinline]] void TimedFrame(const std::function<void()>& frame) {
+    frame();
+}
 
 // Arguments: whether the inventory is open over the battle, and whether every frame is
 // drawn whole (as before frames were compared) instead of only where it changed.
@@ -56,7 +63,8 @@ void BM_WindowFrame(benchmark::State& state) {
         engine::Engine& engine = host.engine();
         engine.log().setSink([](const engine::Log::Line&) {});
         host.platform().setScreenSize({kWidth, kHeight});
-        delve::sdl::FrameRenderer painter(*renderer, engine.log(), "ja", host.sprites());
+        delve::sdl::FrameRenderer painter(*renderer, engine.log(), "ja", host.sprites(),
+                                          SDL_PIXELFORMAT_ARGB8888);
         const SDL_Rect area{0, 0, kWidth, kHeight};
         const auto frame = [&] {
             engine.Step(engine.frameSeconds());
@@ -72,7 +80,7 @@ void BM_WindowFrame(benchmark::State& state) {
             frame();
         double drawn = 0.0;
         for (auto _ : state) {
-            frame();
+            TimedFrame(frame);
             for (const SDL_Rect& r : painter.drawnRects())
                 drawn += static_cast<double>(r.w) * r.h;
         }
@@ -88,6 +96,7 @@ BENCHMARK(BM_WindowFrame)
     ->Args({1, 0})
     ->Args({0, 1})
     ->Args({1, 1})
+    ->Iterations(900)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -34,9 +34,12 @@ int main(int argc, char** argv) {
     // A simulation is not the player's game: a killed run still leaves a whole save, and a
     // power cut may cost its last one.
     config.syncSaves = cl->mode != delve::CommandLine::Mode::headless;
-    // The window hands its saves to a writer thread; a headless run writes each one before
-    // it goes on, so that its report depends on nothing but the seed.
+    // The window hands its saves to a writer thread. A headless run keeps the newest in hand
+    // and writes it on the same thread when something reads the folder or the run ends, so
+    // that its report depends on nothing but the seed; nothing reads its files meanwhile, and
+    // a killed run leaves the save it had before.
     config.backgroundSaves = config.syncSaves;
+    config.holdSaves = !config.syncSaves;
 
     if (cl->mode == delve::CommandLine::Mode::version) {
         std::cout << "delve " << DELVE_VERSION << "\n";

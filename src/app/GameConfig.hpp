@@ -57,6 +57,9 @@ struct GameConfig {
     bool syncSaves = true;
     // Write saves on a thread of their own, so the window's frames never wait for the disk.
     bool backgroundSaves = false;
+    // Write only the newest save, when something reads the folder or the game ends (a
+    // headless run: nothing reads the files while it goes on).
+    bool holdSaves = false;
     // The developer commands scripts can reach.
     DebugCommands debug;
 };

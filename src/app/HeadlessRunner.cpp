@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.hpp"
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 
@@ -16,6 +17,9 @@
 namespace delve {
 
 namespace {
+
+// Frames between two looks for a stop request.
+constexpr std::int64_t kFramesPerSignalCheck = 32;
 
 // How long a scripted run without --seconds goes on after its last action, in real
 // seconds: long enough for what the last tap started to show in the report.
@@ -88,9 +92,13 @@ int RunHeadless(const CommandLine& cl, const GameConfig& config, std::ostream& o
         if (script && script->BeforeFrame(engine) == ScriptRunner::State::failed) break;
         if (engine.quitRequested()) break;
         engine.Step(engine.frameSeconds());
+        // Asking costs a system call; a run steps a thousand frames in well under a second of
+        // real time, so every 32nd frame still stops it at once.
+        if (engine.time().frameCount % kFramesPerSignalCheck != 0) continue;
         stoppedBy = signals.Take();
         if (stoppedBy) break;
     }
+    if (!stoppedBy) stoppedBy = signals.Take();  // one that came after the last look
     int code = 0;
     if (script) {
         std::optional<std::string> problem;

@@ -58,6 +58,7 @@ void addSaveAndText(engine::Scene& scene, const GameConfig& config) {
     save.useNewSaveSystem = !config.legacySave;
     save.syncSaves = config.syncSaves;
     save.backgroundSaves = config.backgroundSaves;
+    save.holdSaves = config.holdSaves;
     if (config.forcedLang) {
         save.isTest = true;
         save.testLang = StrToEnum<LangType>(*config.forcedLang);

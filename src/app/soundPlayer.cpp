@@ -26,7 +26,8 @@ void soundPlayer::PlaySound(SoundType st, float volume) {
         return;
     }
     // The first coin of a burst sounds at the source's volume; the rest quietly on top.
-    source->clip = soundList[index];
+    // A burst's later coins find the clip in place; copying it would copy its path.
+    if (!(source->clip == soundList[index])) source->clip = soundList[index];
     if (source->isPlaying()) {
         source->PlayOneShot(source->clip, 0.1f);
     } else {

@@ -23,7 +23,7 @@
 #include "lang/Format.hpp"
 #include "lang/UtilityMgr.hpp"
 #include "save/LegacySaveFiles.hpp"
-#include "save/SaveMgr.hpp"
+#include "save/SaveMgrValues.hpp"
 #include "save/Settings.hpp"
 #include "ui/MsgPnlCtrl.hpp"
 #include "ui/TextUtil.hpp"

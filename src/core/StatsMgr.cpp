@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "save/SaveMgr.hpp"
+#include "save/SaveMgrValues.hpp"
 
 namespace delve {
 

@@ -7,6 +7,7 @@
 
 #include "items/Item.hpp"
 #include "items/ItemMgr.hpp"
+#include "save/SaveMgrValues.hpp"
 
 namespace delve {
 namespace {
@@ -30,6 +31,9 @@ bool hasPart(const std::string& locale, std::string_view part) {
 
 }  // namespace
 
+SaveMgr::SaveMgr() = default;
+SaveMgr::~SaveMgr() = default;
+
 void SaveMgr::Init() {
     checkDeviceLang();
 }
@@ -38,13 +42,27 @@ void SaveMgr::Update() {
     if (writer_) writer_->deliver();
 }
 
+void SaveMgr::OnDestroy() {
+    writeHeld();
+}
+
+void SaveMgr::writeHeld() {
+    if (!held_) return;
+    Held held = std::move(*held_);
+    held_.reset();
+    const SaveStatus status = held.work();
+    if (held.done) held.done(status);
+}
+
 void SaveMgr::waitForSaves() {
+    writeHeld();
     if (!writer_) return;
     writer_->waitIdle();
     writer_->deliver();
 }
 
 SaveStore& SaveMgr::store() {
+    writeHeld();
     if (writer_) writer_->waitIdle();
     return openStore();
 }
@@ -97,7 +115,7 @@ void SaveMgr::useItemList(std::vector<ItemPtr> list) {
 }
 
 void SaveMgr::beginSave() {
-    batch_.emplace();
+    batch_ = std::make_unique<SaveBatch>();
 }
 
 SaveStatus SaveMgr::commitSave() {
@@ -118,6 +136,10 @@ void SaveMgr::commitSave(SaveWriter::Work after, SaveWriter::Done done) {
         return after();
     };
     batch_.reset();
+    if (holdSaves) {
+        held_ = Held{std::move(work), std::move(done)};
+        return;
+    }
     if (!backgroundSaves) {
         const SaveStatus status = work();
         if (done) done(status);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,16 +10,22 @@
 
 #include "core/SingletonComponent.hpp"
 #include "lang/LangType.hpp"
-#include "save/SaveStore.hpp"
+#include "save/SafeFile.hpp"
 #include "save/SaveWriter.hpp"
 #include "save/StoredGame.hpp"
 
 namespace delve {
 
+class SaveBatch;
+class SaveStore;
+
 // The save-store manager: one file per key in the data folder's "savedata/", and the
 // language the game speaks, decided once from the device.
 class SaveMgr : public SingletonComponent<SaveMgr> {
   public:
+    SaveMgr();
+    ~SaveMgr() override;
+
     // Write progress to this store (true) or to the legacy files (false).
     bool useNewSaveSystem = true;
     // The language every text is shown in.
@@ -34,25 +41,23 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     // Write whole saves on a thread of their own, so the frame does not wait for the disk
     // (the window). Off, every save is written before commitSave returns.
     bool backgroundSaves = false;
+    // Keep the newest whole save in memory, and write it only when something reads or
+    // changes the save folder (waitForSaves, a load), or when this manager goes: a headless
+    // run, which nothing reads while it goes on, then writes once instead of every floor. A
+    // save held this way and replaced by a newer one is dropped unheard. Comes before
+    // backgroundSaves.
+    bool holdSaves = false;
     // Stands in for a crash or a full disk at the steps of every write, for tests.
     WriteFault writeFault;
 
     // Writes `value` under `key`, replacing what was there once the new file is safe. While a
-    // whole save is open the value waits for commitSave instead.
+    // whole save is open the value waits for commitSave instead. Both templates are defined in
+    // save/SaveMgrValues.hpp, which their callers include.
     template <class T>
-    void saveData(std::string_view key, const T& value) {
-        if (batch_) {
-            batch_->put(key, value);
-            return;
-        }
-        report(key, store().saveData(key, value));
-    }
+    void saveData(std::string_view key, const T& value);
     // The value stored under `key`, or `defaultValue`; a damaged file is moved aside.
     template <class T>
-    T loadData(std::string_view key, T defaultValue) {
-        // A damaged file was already moved aside and logged by the store.
-        return store().loadData(key, std::move(defaultValue)).value;
-    }
+    T loadData(std::string_view key, T defaultValue);
     [[nodiscard]] bool hasFile(std::string_view key);
     void delData(std::string_view key);
     void deleteAllData();
@@ -100,6 +105,8 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     void Init() override;
     // Tells the outcome of each save the writer finished since the last frame.
     void Update() override;
+    // Writes the held save, so that nothing is lost with the scene.
+    void OnDestroy() override;
 
   private:
     // The store, once no save is being written.
@@ -107,9 +114,17 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     // The store, made and recovered on first use; the writer may be using it.
     SaveStore& openStore();
     void report(std::string_view key, const SaveStatus& status);
+    // Writes the save that holdSaves kept back, if there is one, and tells its outcome.
+    void writeHeld();
 
     std::unique_ptr<SaveStore> store_;
-    std::optional<SaveBatch> batch_;
+    std::unique_ptr<SaveBatch> batch_;
+    // The save holdSaves keeps back: its writing and who hears how it went.
+    struct Held {
+        SaveWriter::Work work;
+        SaveWriter::Done done;
+    };
+    std::optional<Held> held_;
     // After the store, so that it finishes with it before the store goes.
     std::unique_ptr<SaveWriter> writer_;
 };

@@ -9,6 +9,7 @@
 
 #include "engine/platform/Clock.hpp"
 #include "engine/platform/Log.hpp"
+#include "save/DamagedSave.hpp"
 #include "save/RecordJson.hpp"
 #include "save/SafeFile.hpp"
 #include "save/SaveBackups.hpp"
@@ -18,13 +19,6 @@
 namespace delve {
 
 class StagedFiles;
-
-// A stored file that could not be read, moved aside so that the next save does not bury it.
-struct DamagedSave {
-    std::string key;                // the key whose file was damaged
-    std::string reason;             // what was wrong with it
-    std::filesystem::path movedTo;  // where it lies now; empty when it could not be moved
-};
 
 // What a load from the store gives: the value, and the damage found when its file was bad.
 template <class T>

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "items/Item.hpp"
+#include "save/DamagedSave.hpp"
 #include "save/SaveBackups.hpp"
-#include "save/SaveStore.hpp"
 #include "save/records/DataCommon.hpp"
 #include "save/records/DataHero.hpp"
 

@@ -7,7 +7,7 @@
 #include "DungeonScene.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Graphic.hpp"
-#include "save/SaveMgr.hpp"
+#include "save/SaveMgrValues.hpp"
 #include "ui/DeathNotice.hpp"
 
 namespace delve::testing {

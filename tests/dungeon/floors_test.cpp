@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "items/ItemMgr.hpp"
 #include "items/StoreMgr.hpp"
-#include "save/SaveMgr.hpp"
+#include "save/SaveMgrValues.hpp"
 
 namespace delve::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "DungeonScene.hpp"
 #include "core/GameMgr.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "save/SaveMgr.hpp"
+#include "save/SaveMgrValues.hpp"
 
 namespace delve::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "DungeonScene.hpp"
 #include "core/GameMgr.hpp"
-#include "save/SaveMgr.hpp"
+#include "save/SaveMgrValues.hpp"
 
 namespace delve::testing {
 namespace {

@@ -12,8 +12,10 @@
 #include "app/BuildPaths.hpp"
 #include "app/GameConfig.hpp"
 #include "app/Scenes.hpp"
+#include "dungeon/BattleMgr.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "platform/sdl/DrawList.hpp"
 #include "platform/sdl/FrameRenderer.hpp"
@@ -66,17 +68,22 @@ TEST(RetainedFrame, RedrawingOnlyWhatChangedPaintsWhatAWholeRedrawPaints) {
         Target kept;
         Target whole;
         ASSERT_TRUE(kept.renderer && whole.renderer) << SDL_GetError();
-        delve::sdl::FrameRenderer changes(*kept.renderer, engine.log(), "ja", host.sprites());
-        delve::sdl::FrameRenderer everything(*whole.renderer, engine.log(), "ja", host.sprites());
+        delve::sdl::FrameRenderer changes(*kept.renderer, engine.log(), "ja", host.sprites(),
+                                          SDL_PIXELFORMAT_ARGB8888);
+        delve::sdl::FrameRenderer everything(*whole.renderer, engine.log(), "ja", host.sprites(),
+                                             SDL_PIXELFORMAT_ARGB8888);
         engine.scenes().LoadScene("main");
         // The battle runs throughout; pages open over it, change and close again, and an
-        // item's actions open over the inventory.
+        // item's actions open over the inventory. The screen fades out and in to the next
+        // floor over the battle while a page opens.
         const std::vector<std::pair<int, std::string>> taps{{20, "footerBtn1"},  {40, "footerBtn2"},
                                                             {60, "footerBtn4"},  {80, "footerBtn0"},
                                                             {100, "footerBtn1"}, {120, "itemBtn0"}};
         std::size_t next = 0;
         bool partial = false;
+        bool veiled = false;
         for (int frame = 0; frame < 150; ++frame) {
+            if (frame == 85) delve::BattleMgr::Inst()->fadeOutIn(true);
             if (next < taps.size() && taps[next].first == frame) {
                 const auto tap =
                     engine.scenes().active()->system<engine::UiSystem>().Tap(taps[next].second);
@@ -90,8 +97,11 @@ TEST(RetainedFrame, RedrawingOnlyWhatChangedPaintsWhatAWholeRedrawPaints) {
             const auto& drawn = changes.drawnRects();
             partial = partial || drawn.empty() || drawn.front().w * drawn.front().h < 540 * 960;
             ASSERT_EQ(FirstDifferentRow(*kept.surface, *whole.surface), -1) << "frame " << frame;
+            const float fade = delve::BattleMgr::Inst()->fadeImg->color.a;
+            veiled = veiled || (fade > 0.0f && fade < 1.0f);
         }
         EXPECT_TRUE(partial) << "some frames redraw less than the whole area";
+        EXPECT_TRUE(veiled) << "some frames are seen through the fade";
     }
     SDL_Quit();
 }
@@ -146,6 +156,49 @@ TEST(DirtyRects, CoverTheCallsTheFramesDoNotShare) {
     const DrawList before = Frame(base);
     for (const Case& c : cases) {
         const auto dirty = delve::sdl::DirtyRects(before.commands(), c.after.commands(), area, 8);
+        EXPECT_TRUE(Same(dirty, c.dirty)) << c.what << ": " << dirty.size() << " rects";
+    }
+}
+
+TEST(DirtyRects, ChangesUnderASharedOpaqueCallAreNotRedrawn) {
+    const SDL_Rect area{0, 0, 100, 100};
+    const SDL_Color cover{7, 7, 7, 255};
+    const SDL_Color glass{7, 7, 7, 128};
+    // A moving square, then a panel over its left half, then a dot on top.
+    const auto frame = [&](float squareX, SDL_Color panel, float dotX) {
+        DrawList list;
+        list.Reset(100, 100);
+        list.Fill({0, 0, 100, 100}, {0, 0, 0, 255});
+        list.Fill({squareX, 10, 10, 10}, {200, 0, 0, 255});
+        list.Fill({0, 0, 50, 100}, panel);
+        list.Fill({dotX, 5, 2, 2}, {0, 200, 0, 255});
+        return list;
+    };
+    const auto opaque = [](const DrawCmd& c) { return c.color.a == 255; };
+    struct Case {
+        const char* what;
+        DrawList before;
+        DrawList after;
+        std::vector<SDL_Rect> dirty;
+    };
+    const Case cases[] = {
+        {"moved under the panel", frame(10, cover, 60), frame(20, cover, 60), {}},
+        {"moved out from under it: only where it shows",
+         frame(30, cover, 60),
+         frame(45, cover, 60),
+         {{45, 10, 10, 10}}},
+        {"under a panel that lets it show",
+         frame(10, glass, 60),
+         frame(20, glass, 60),
+         {{10, 10, 20, 10}}},
+        {"a change over the panel still shows",
+         frame(10, cover, 20),
+         frame(10, cover, 30),
+         {{20, 5, 2, 2}, {30, 5, 2, 2}}},
+    };
+    for (const Case& c : cases) {
+        const auto dirty =
+            delve::sdl::DirtyRects(c.before.commands(), c.after.commands(), area, 8, opaque);
         EXPECT_TRUE(Same(dirty, c.dirty)) << c.what << ": " << dirty.size() << " rects";
     }
 }

@@ -36,19 +36,25 @@ void UpdateStreams::Update() {
     const Time& time = scene_.engine().time();
     // Handlers may subscribe more; those entries join the list but wait for the next frame.
     const std::size_t count = entries_.size();
+    bool ended = false;
     for (std::size_t i = 0; i < count; ++i) {
         // Entries live on the heap and only this loop's end drops them, so the reference
         // holds even when a handler's subscription grows the list.
         Entry& entry = *entries_[i];
-        if (entry.startFrame >= time.frameCount || !entry.observer.link->live()) continue;
+        if (entry.startFrame >= time.frameCount) continue;
+        if (!entry.observer.link->live()) {
+            ended = true;
+            continue;
+        }
         if (entry.everyFrame) {
-            // Live was just asked; whether it still is afterwards the pruning below asks.
             if (entry.observer.link->enabledOwnersActive()) entry.observer.onNext(time.frameCount);
         } else {
             tick(entry, entry.realTime ? time.unscaledDeltaTime : time.deltaTime);
         }
     }
-    std::erase_if(entries_, [](const auto& e) { return !e->observer.link->live(); });
+    // A subscription that ends during the pass is found, and dropped, in the next one: it
+    // hears nothing more either way, and most frames end none.
+    if (ended) std::erase_if(entries_, [](const auto& e) { return !e->observer.link->live(); });
 }
 
 void UpdateStreams::tick(Entry& entry, double delta) {

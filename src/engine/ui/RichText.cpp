@@ -344,8 +344,15 @@ std::vector<std::size_t> RevealCuts(std::string_view raw) {
         const int v = Visible(t);
         if (v > 0) {
             if (waiting) cuts.push_back(at);
-            for (int shown = 1; shown < v; ++shown)
-                cuts.push_back(at + BytesOfCodePoints(t.raw, shown));
+            // Inside a text the cut after each character but the last is where the next
+            // character starts.
+            if (t.kind == Token::Kind::text) {
+                int starts = 0;
+                for (std::size_t i = 0; i < t.raw.size(); ++i) {
+                    if ((static_cast<unsigned char>(t.raw[i]) & 0xC0) == 0x80) continue;
+                    if (starts++ > 0) cuts.push_back(at + i);
+                }
+            }
             waiting = true;
         }
         at += t.raw.size();

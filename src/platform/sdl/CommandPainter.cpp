@@ -13,6 +13,17 @@ constexpr long kKeepFrames = 120;
 // Scaled copies kept beyond what the current frame uses. Something that grows or shrinks
 // every frame makes a new size each frame; this bounds what those leave behind.
 constexpr std::size_t kKeepBytes = 24U << 20U;
+// The side of the squares a large rectangle is painted in.
+constexpr int kTile = 96;
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Covers(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
 
 }  // namespace
 
@@ -90,6 +101,16 @@ CommandPainter::Plain CommandPainter::plain(const DrawCmd& cmd) {
     return out;
 }
 
+bool CommandPainter::Hides(const DrawCmd& cmd) {
+    if (cmd.kind == DrawCmd::Kind::fill) return cmd.color.a == 255;
+    if (cmd.kind != DrawCmd::Kind::copy || !software_ || cmd.color.a != 255) return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(&renderer_, &viewport);
+    const bool opaque = plain(cmd).opaque;
+    SDL_RenderSetViewport(&renderer_, &viewport);
+    return opaque;
+}
+
 void CommandPainter::draw(const DrawCmd& cmd) {
     const SDL_Color c = cmd.color;
     switch (cmd.kind) {
@@ -114,7 +135,7 @@ void CommandPainter::draw(const DrawCmd& cmd) {
     }
 }
 
-void CommandPainter::Paint(const std::vector<DrawCmd>& cmds, const std::vector<SDL_Rect>& rects) {
+void CommandPainter::Paint(std::span<const DrawCmd> cmds, const std::vector<SDL_Rect>& rects) {
     if (rects.empty()) return;
     // Scaling happens first: it draws into other targets, which must not fall between
     // the frame's own calls.
@@ -122,25 +143,32 @@ void CommandPainter::Paint(const std::vector<DrawCmd>& cmds, const std::vector<S
     SDL_RenderGetViewport(&renderer_, &viewport);
     plain_.clear();
     for (const DrawCmd& cmd : cmds) {
-        bool needed = false;
-        for (const SDL_Rect& r : rects)
-            needed = needed || SDL_HasIntersection(&cmd.bounds, &r) == SDL_TRUE;
-        if (needed) plain_.push_back(plain(cmd));
+        if (std::any_of(rects.begin(), rects.end(),
+                        [&cmd](const SDL_Rect& r) { return Overlap(cmd.bounds, r); }))
+            plain_.push_back(plain(cmd));
     }
     SDL_RenderSetViewport(&renderer_, &viewport);
+    // A large rectangle is painted in tiles: most of a tile lies under some opaque call
+    // that does not cover the whole rectangle, and everything under it is skipped.
+    tiles_.clear();
     for (const SDL_Rect& r : rects) {
+        for (int y = r.y; y < r.y + r.h; y += kTile) {
+            for (int x = r.x; x < r.x + r.w; x += kTile)
+                tiles_.push_back(
+                    {x, y, std::min(kTile, r.x + r.w - x), std::min(kTile, r.y + r.h - y)});
+        }
+    }
+    for (const SDL_Rect& r : tiles_) {
         std::size_t first = 0;
         for (std::size_t i = plain_.size(); i-- > 0;) {
-            const SDL_Rect& b = plain_[i].cmd.bounds;
-            if (plain_[i].opaque && b.x <= r.x && b.y <= r.y && b.x + b.w >= r.x + r.w &&
-                b.y + b.h >= r.y + r.h) {
+            if (plain_[i].opaque && Covers(plain_[i].cmd.bounds, r)) {
                 first = i;
                 break;
             }
         }
         for (std::size_t i = first; i < plain_.size(); ++i) {
             const DrawCmd& cmd = plain_[i].cmd;
-            if (SDL_HasIntersection(&cmd.bounds, &r) != SDL_TRUE) continue;
+            if (!Overlap(cmd.bounds, r)) continue;
             SDL_Rect clip = r;
             if (cmd.hasClip) SDL_IntersectRect(&cmd.clip, &r, &clip);
             SDL_RenderSetClipRect(&renderer_, &clip);

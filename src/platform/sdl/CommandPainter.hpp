@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -27,7 +28,10 @@ class CommandPainter {
     [[nodiscard]] bool keepsPixels() const { return software_; }
     // Draws every call of `cmds` that reaches into one of `rects` (game-area pixels,
     // the renderer's viewport set to the game area), cut to that rectangle.
-    void Paint(const std::vector<DrawCmd>& cmds, const std::vector<SDL_Rect>& rects);
+    void Paint(std::span<const DrawCmd> cmds, const std::vector<SDL_Rect>& rects);
+    // Whether `cmd` paints all of its bounds opaque, as it is carried out (a stretched or
+    // tinted copy is scaled and tinted first, so this may draw into other targets).
+    bool Hides(const DrawCmd& cmd);
     // Frees scaled textures no frame has used for a while, and the oldest beyond a budget.
     void EndFrame();
 
@@ -69,6 +73,8 @@ class CommandPainter {
     bool software_ = false;
     std::unordered_map<ScaleKey, Scaled, ScaleKeyHash> scaled_;
     std::vector<Plain> plain_;
+    // This frame's rectangles cut into tiles.
+    std::vector<SDL_Rect> tiles_;
     std::size_t bytes_ = 0;
     long frame_ = 0;
 };

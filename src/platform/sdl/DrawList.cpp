@@ -178,7 +178,7 @@ void DrawList::CopyEx(SDL_Texture* texture, const SDL_Rect* src, SDL_FRect dst, 
 
 std::vector<SDL_Rect> DirtyRects(const std::vector<DrawCmd>& before,
                                  const std::vector<DrawCmd>& after, SDL_Rect area,
-                                 std::size_t maxRects) {
+                                 std::size_t maxRects, const HidesBelow& hides) {
     const int n = static_cast<int>(before.size());
     const int m = static_cast<int>(after.size());
     const int maxD = std::min(n + m, kMaxEdits);
@@ -207,14 +207,21 @@ std::vector<SDL_Rect> DirtyRects(const std::vector<DrawCmd>& before,
     }
     if (found < 0) return {area};
 
-    std::vector<SDL_Rect> rects;
-    const auto add = [&](const DrawCmd& cmd) {
-        SDL_Rect r;
-        if (SDL_IntersectRect(&cmd.bounds, &area, &r)) AddRect(rects, r, maxRects);
+    // Each differing call's bounds, with the first call of `after` drawn after it.
+    struct Change {
+        SDL_Rect rect;
+        int later;
     };
+    std::vector<Change> changes;
+    std::vector<char> shared(static_cast<std::size_t>(m), 0);
     int x = n;
     int y = m;
-    for (int d = found; d > 0; --d) {
+    for (int d = found; d >= 0; --d) {
+        if (d == 0) {
+            for (int i = 0; i < y; ++i)
+                shared[static_cast<std::size_t>(i)] = 1;
+            break;
+        }
         const std::vector<int>& pv = trace[static_cast<std::size_t>(d)];
         const int k = x - y;
         const bool down = k == -d || (k != d && pv[k - 1 + offset] < pv[k + 1 + offset]);
@@ -224,14 +231,36 @@ std::vector<SDL_Rect> DirtyRects(const std::vector<DrawCmd>& before,
         while (x > prevX && y > prevY) {
             --x;
             --y;
+            shared[static_cast<std::size_t>(y)] = 1;
         }
-        if (down) {
-            add(after[static_cast<std::size_t>(y - 1)]);
-        } else {
-            add(before[static_cast<std::size_t>(x - 1)]);
-        }
+        const DrawCmd& cmd =
+            down ? after[static_cast<std::size_t>(y - 1)] : before[static_cast<std::size_t>(x - 1)];
+        SDL_Rect r;
+        if (SDL_IntersectRect(&cmd.bounds, &area, &r)) changes.push_back({r, y});
         x = prevX;
         y = prevY;
+    }
+
+    // A change under a call both frames share that hides all of it shows in neither frame:
+    // whatever is drawn there after that call is shared too, or a change of its own.
+    std::vector<signed char> hiding(static_cast<std::size_t>(m), -1);
+    const auto hidden = [&](const Change& c) {
+        if (!hides) return false;
+        for (int i = m; i-- > c.later;) {
+            if (shared[static_cast<std::size_t>(i)] == 0) continue;
+            const SDL_Rect& b = after[static_cast<std::size_t>(i)].bounds;
+            if (b.x > c.rect.x || b.y > c.rect.y || b.x + b.w < c.rect.x + c.rect.w ||
+                b.y + b.h < c.rect.y + c.rect.h)
+                continue;
+            signed char& known = hiding[static_cast<std::size_t>(i)];
+            if (known < 0) known = hides(after[static_cast<std::size_t>(i)]) ? 1 : 0;
+            if (known == 1) return true;
+        }
+        return false;
+    };
+    std::vector<SDL_Rect> rects;
+    for (const Change& c : changes) {
+        if (!hidden(c)) AddRect(rects, c.rect, maxRects);
     }
     // Most of the area: one pass over all of it is cheaper than many.
     long long dirty = 0;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace delve::sdl {
@@ -63,12 +64,16 @@ class DrawList {
     SDL_Rect clip_{0, 0, 0, 0};
 };
 
+// Whether a call paints every pixel of its bounds with nothing showing through.
+using HidesBelow = std::function<bool(const DrawCmd&)>;
+
 // At most `maxRects` rectangles of `area` that hold every pixel a frame drawn from
 // `after` can differ in from one drawn from `before`: the bounds of the calls outside
-// the longest run of calls the two frames share in order. The whole area when the frames
-// differ in too many calls to be worth comparing.
+// the longest run of calls the two frames share in order, less those that a later
+// shared call hides whole (`hides`, when given, tells which calls can). The whole area
+// when the frames differ in too many calls to be worth comparing.
 std::vector<SDL_Rect> DirtyRects(const std::vector<DrawCmd>& before,
                                  const std::vector<DrawCmd>& after, SDL_Rect area,
-                                 std::size_t maxRects);
+                                 std::size_t maxRects, const HidesBelow& hides = {});
 
 }  // namespace delve::sdl

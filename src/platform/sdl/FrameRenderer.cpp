@@ -42,15 +42,21 @@ engine::Color Times(engine::Color a, engine::Color b) {
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer& renderer, engine::Log& log, const std::string& language,
-                             const engine::SpriteLibrary& sprites)
+                             const engine::SpriteLibrary& sprites, Uint32 pixelFormat)
     : renderer_(renderer),
       log_(log),
       sprites_(sprites),
       textures_(renderer, log),
       fonts_(log, language),
       text_(renderer, fonts_, textures_, [this](int n) { return sprites_.TextSprite(n); }),
-      painter_(renderer) {
+      painter_(renderer),
+      pixelFormat_(pixelFormat) {
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    // The software renderer draws straight into the window's surface.
+    if (SDL_Window* window = SDL_RenderGetWindow(&renderer_); window != nullptr && keepsPixels()) {
+        if (const SDL_Surface* surface = SDL_GetWindowSurface(window))
+            pixelFormat_ = surface->format->format;
+    }
     if (fonts_.ok())
         log_.Info("[Fonts] using " + fonts_.path().string() + " face " +
                   std::to_string(fonts_.faceIndex()) + " for \"" + language + "\"");
@@ -91,9 +97,21 @@ void FrameRenderer::Draw(engine::Scene* scene, SDL_Rect area) {
     if (whole) {
         dirty_.assign(1, local);
     } else {
-        dirty_ = DirtyRects(last_, list_.commands(), local, 8);
+        dirty_ = DirtyRects(last_, list_.commands(), local, 8,
+                            [this](const DrawCmd& cmd) { return painter_.Hides(cmd); });
     }
-    painter_.Paint(list_.commands(), dirty_);
+    const std::vector<DrawCmd>& cmds = list_.commands();
+    const auto veil = std::find_if(cmds.rbegin(), cmds.rend(), [&local](const DrawCmd& c) {
+        return c.kind == DrawCmd::Kind::fill && c.color.a < 255 && c.bounds.x == local.x &&
+               c.bounds.y == local.y && c.bounds.w == local.w && c.bounds.h == local.h;
+    });
+    if (veil != cmds.rend() && painter_.keepsPixels()) {
+        paintVeiled(static_cast<std::size_t>(cmds.rend() - veil) - 1, local);
+    } else {
+        under_.reset();
+        lastUnder_.clear();
+        painter_.Paint(cmds, dirty_);
+    }
     drawn_.clear();
     for (const SDL_Rect& r : dirty_)
         drawn_.push_back({r.x + area.x, r.y + area.y, r.w, r.h});
@@ -105,6 +123,45 @@ void FrameRenderer::Draw(engine::Scene* scene, SDL_Rect area) {
     SDL_RenderSetClipRect(&renderer_, nullptr);
     text_.EndFrame();
     painter_.EndFrame();
+}
+
+void FrameRenderer::paintVeiled(std::size_t veil, SDL_Rect local) {
+    const std::vector<DrawCmd>& cmds = list_.commands();
+    int w = 0;
+    int h = 0;
+    if (under_) SDL_QueryTexture(under_.get(), nullptr, nullptr, &w, &h);
+    std::vector<SDL_Rect> changed;
+    underNow_.assign(cmds.begin(), cmds.begin() + static_cast<std::ptrdiff_t>(veil));
+    if (!under_ || w != local.w || h != local.h) {
+        under_.reset(SDL_CreateTexture(&renderer_, pixelFormat_, SDL_TEXTUREACCESS_TARGET, local.w,
+                                       local.h));
+        if (!under_) {
+            painter_.Paint(cmds, dirty_);
+            return;
+        }
+        // Copied over whatever is below, as the output itself holds those pixels.
+        SDL_SetTextureBlendMode(under_.get(), SDL_BLENDMODE_NONE);
+        changed.assign(1, local);
+    } else {
+        changed = DirtyRects(lastUnder_, underNow_, local, 8,
+                             [this](const DrawCmd& cmd) { return painter_.Hides(cmd); });
+    }
+    if (!changed.empty()) {
+        SDL_SetRenderTarget(&renderer_, under_.get());
+        painter_.Paint(underNow_, changed);
+        SDL_SetRenderTarget(&renderer_, nullptr);
+        SDL_RenderSetViewport(&renderer_, &area_);
+    }
+    std::swap(lastUnder_, underNow_);
+    veiled_.clear();
+    DrawCmd base;
+    base.kind = DrawCmd::Kind::copy;
+    base.texture = under_.get();
+    base.dst = local;
+    base.bounds = local;
+    veiled_.push_back(base);
+    veiled_.insert(veiled_.end(), cmds.begin() + static_cast<std::ptrdiff_t>(veil), cmds.end());
+    painter_.Paint(veiled_, dirty_);
 }
 
 void FrameRenderer::fill(SDL_FRect dst, engine::Color color) {

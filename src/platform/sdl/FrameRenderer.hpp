@@ -29,8 +29,10 @@ namespace delve::sdl {
 // they differ in are drawn again.
 class FrameRenderer {
   public:
+    // `pixelFormat` is that of the picture the renderer draws into when it has no window
+    // (a window's own surface says what it is).
     FrameRenderer(SDL_Renderer& renderer, engine::Log& log, const std::string& language,
-                  const engine::SpriteLibrary& sprites);
+                  const engine::SpriteLibrary& sprites, Uint32 pixelFormat);
 
     // The game area of an output of `w` × `h` pixels: all of it for upright shapes from
     // 3:4 to 9:21, else the largest such area, centred.
@@ -41,12 +43,19 @@ class FrameRenderer {
     // Whether the output keeps what was drawn between frames (the software renderer).
     [[nodiscard]] bool keepsPixels() const { return painter_.keepsPixels(); }
     // Makes the next frame draw everything, as when the output lost what it showed.
-    void Invalidate() { whole_ = true; }
+    void Invalidate() {
+        whole_ = true;
+        under_.reset();
+    }
     // The rectangles of the output the last frame drew, in output pixels.
     [[nodiscard]] const std::vector<SDL_Rect>& drawnRects() const { return drawn_; }
     [[nodiscard]] bool hasFont() const { return fonts_.ok(); }
 
   private:
+    // Paints the frame where it changed when a see-through fill covers the whole area:
+    // what lies under it is kept in a picture of its own, kept up to date where it changes,
+    // so a fading fill costs a copy and the fill instead of redrawing every layer.
+    void paintVeiled(std::size_t veil, SDL_Rect local);
     void drawWorld(engine::Scene& scene);
     void drawCanvases(engine::Scene& scene);
     void drawSprite(const engine::Sprite& sprite, SDL_FRect dst, engine::Color color,
@@ -71,6 +80,12 @@ class FrameRenderer {
     std::vector<SDL_Rect> drawn_;
     // This frame's world sprites in draw order, its storage kept between frames.
     std::vector<engine::SpriteInOrder> drawOrder_;
+    Uint32 pixelFormat_;
+    // The calls under the veil as last painted into `under_`, and this frame's.
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> under_{nullptr, SDL_DestroyTexture};
+    std::vector<DrawCmd> lastUnder_;
+    std::vector<DrawCmd> underNow_;
+    std::vector<DrawCmd> veiled_;
     SDL_Rect lastArea_{0, 0, 0, 0};
     SDL_Point lastOutput_{0, 0};
     bool whole_ = true;

@@ -190,7 +190,8 @@ int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHoo
             });
         GameHost host(dataDir, config, hooks, std::move(mixer));
         engine::Engine& engine = host.engine();
-        FrameRenderer painter(*renderer, engine.log(), host.language(), host.sprites());
+        FrameRenderer painter(*renderer, engine.log(), host.language(), host.sprites(),
+                              SDL_GetWindowPixelFormat(window));
         InputBridge input(*window, *renderer);
         shoot = [&](const std::filesystem::path& path) {
             painter.Draw(engine.scenes().active(), input.gameArea());
@@ -293,7 +294,8 @@ int RenderOffscreen(const ScreenshotRequest& request, const std::string& scriptN
         engine::Engine& engine = host.engine();
         const SDL_Rect area = FrameRenderer::GameArea(request.width, request.height);
         host.platform().setScreenSize({static_cast<float>(area.w), static_cast<float>(area.h)});
-        FrameRenderer painter(*renderer, engine.log(), host.language(), host.sprites());
+        FrameRenderer painter(*renderer, engine.log(), host.language(), host.sprites(),
+                              surface->format->format);
         std::optional<ScriptRunner> script;
         const auto shoot = [&](const std::filesystem::path& path) {
             painter.Draw(engine.scenes().active(), area);
