@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Pool.hpp"
@@ -376,6 +377,37 @@ TEST_F(PhysicsTest, ShapeFollowsTheObjectsRotationAndScale) {
         plank.transform().setLocalRotation(c.rotation);
         plank.transform().setLocalScale(c.scale);
         EXPECT_EQ(world().Linecast({-2.0f, 0.8f}, {2.0f, 0.8f}).has_value(), c.hit);
+    }
+}
+
+// A trigger and a box that both stand still, apart until the box's shape grows into the
+// trigger: the overlap found apart before must not be taken for the new shape's.
+TEST_F(PhysicsTest, ShapeThatGrowsIntoAStillTriggerIsReported) {
+    const std::vector<std::pair<const char*, void (*)(GameObject&)>> growths = {
+        {"size",
+         [](GameObject& o) {
+             o.GetComponent<BoxCollider2D>()->setSize({1.6f, 1.0f});
+         }},
+        {"offset",
+         [](GameObject& o) {
+             o.GetComponent<BoxCollider2D>()->setOffset({-0.3f, 0.0f});
+         }},
+        {"scale",
+         [](GameObject& o) {
+             o.transform().setLocalScale({1.6f, 1.0f, 1.0f});
+         }},
+    };
+    float y = 0.0f;
+    for (const auto& [what, grow] : growths) {
+        SCOPED_TRACE(what);
+        GameObject& zone = box("zone", {0.0f, y}, {1.0f, 1.0f}, true);
+        GameObject& block = box("block", {1.05f, y}, {1.0f, 1.0f});
+        step(3);
+        EXPECT_TRUE(rec(zone).triggers.empty());
+        grow(block);
+        step();
+        EXPECT_EQ(rec(zone).triggers, Names{"block"});
+        y += 10.0f;
     }
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Prefab.hpp"
@@ -244,29 +246,84 @@ TEST_F(SceneTest, CachedActivityAndPosesFollowEveryChange) {
     EXPECT_FALSE(grandchild.activeInHierarchy());
 }
 
-TEST_F(SceneTest, PoseChecksInOneRoundTrustASharedParentOnlyInThatRound) {
+TEST_F(SceneTest, PosesLeftStaleByOneMoveStillFollowTheNext) {
     GameObject& root = scene().CreateObject("root");
-    GameObject& a = scene().CreateObject("a", &root);
-    GameObject& b = scene().CreateObject("b", &root);
-    b.transform().setLocalPosition({0, 1, 0});
-    const auto first = scene().nextSequence();
-    const auto va = a.transform().version(first);
-    const auto vb = b.transform().version(first);
-    EXPECT_EQ(a.transform().version(first), va);
+    GameObject& child = scene().CreateObject("child", &root);
+    GameObject& grandchild = scene().CreateObject("grandchild", &child);
+    GameObject& loose = scene().CreateObject("loose");
+    loose.transform().setLocalPosition({0, 5, 0});
+    EXPECT_FLOAT_EQ(grandchild.transform().position().x, 0);
+    EXPECT_FLOAT_EQ(loose.transform().position().y, 5);
 
-    // A later round walks up again: the parent moved since the last one vouched for it.
-    root.transform().setLocalPosition({2, 0, 0});
-    const auto second = scene().nextSequence();
-    EXPECT_NE(a.transform().version(second), va);
-    const auto vb2 = b.transform().version(second);
-    EXPECT_NE(vb2, vb);
-    EXPECT_FLOAT_EQ(b.transform().position().x, 2);
-    // A parent already vouched for in a round does not hide a child's own change.
-    b.transform().setLocalPosition({0, 3, 0});
-    const auto third = scene().nextSequence();
-    (void)a.transform().version(third);
-    EXPECT_NE(b.transform().version(third), vb2);
-    EXPECT_FLOAT_EQ(b.transform().position().y, 3);
+    // Two moves in a row with nothing read between: the second meets a stale child.
+    root.transform().setLocalPosition({1, 0, 0});
+    child.transform().setLocalPosition({2, 0, 0});
+    EXPECT_FLOAT_EQ(grandchild.transform().position().x, 3);
+    // Only the middle read: the grandchild below it stays stale through the next move.
+    root.transform().setLocalPosition({4, 0, 0});
+    EXPECT_FLOAT_EQ(child.transform().position().x, 6);
+    root.transform().setLocalScale({2, 2, 2});
+    EXPECT_FLOAT_EQ(grandchild.transform().position().x, 8);
+    // A fresh pose put under a stale parent.
+    root.transform().setLocalPosition({0, 0, 0});
+    loose.SetParent(&child);
+    EXPECT_FLOAT_EQ(loose.transform().position().x, 4);
+    EXPECT_FLOAT_EQ(loose.transform().position().y, 10);
+}
+
+TEST_F(SceneTest, FollowersAreListedOnceForEveryChangeThatMayMoveThem) {
+    GameObject& root = scene().CreateObject("root");
+    GameObject& child = scene().CreateObject("child", &root);
+    GameObject& other = scene().CreateObject("other");
+    std::vector<engine::PoseFollower*> moved;
+    engine::PoseFollower follower;
+    follower.movedList = &moved;
+    child.transform().addFollower(follower);
+    // What a follower does with its list: look at the pose, then take the list.
+    const auto take = [&] {
+        (void)child.transform().pose();
+        const std::size_t n = moved.size();
+        for (engine::PoseFollower* f : moved)
+            f->listed = false;
+        moved.clear();
+        return n;
+    };
+    (void)take();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"own position",
+         [&] {
+             child.transform().setLocalPosition({1, 0, 0});
+         }},
+        {"parent's scale",
+         [&] {
+             root.transform().setLocalScale({2, 2, 1});
+         }},
+        {"parent's rotation", [&] { root.transform().setLocalRotation(90); }},
+        {"new parent", [&] { child.SetParent(&other); }},
+        {"new parent's position",
+         [&] {
+             other.transform().setLocalPosition({0, 3, 0});
+         }},
+        {"layer", [&] { child.setLayer(4); }},
+        {"activation", [&] { other.SetActive(false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_EQ(take(), 1U) << what;
+    }
+    // Listed once however often it moves before the list is taken, and not for a value
+    // that stays as it was.
+    other.transform().setLocalPosition({0, 4, 0});
+    other.transform().setLocalPosition({0, 5, 0});
+    child.transform().setLocalPosition({1, 0, 0});
+    EXPECT_EQ(take(), 1U);
+    child.transform().setLocalPosition({1, 0, 0});
+    EXPECT_EQ(take(), 0U);
+
+    child.transform().removeFollower(follower);
+    other.transform().setLocalPosition({0, 6, 0});
+    EXPECT_EQ(take(), 0U);
 }
 
 }  // namespace

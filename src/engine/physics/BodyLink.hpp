@@ -3,17 +3,21 @@
 #include <cstdint>
 
 #include "engine/math/Vec.hpp"
+#include "engine/scene/Transform.hpp"
+
+class b2Body;
 
 namespace engine {
 
-class Transform;
 class Rigidbody2D;
 
 // What a Box2D body knows of the object it stands for: the transform it mirrors and the
 // pose of both at their last exchange, so a move made by code can be told from one made
-// by the simulation.
-struct BodyLink {
+// by the simulation. While the body exists it follows the transform, which lists it with
+// the world's moved bodies on every change that may move it.
+struct BodyLink : PoseFollower {
     Transform* transform = nullptr;
+    b2Body* body = nullptr;
     // The owning rigidbody, or nullptr for the static body of a lone collider.
     Rigidbody2D* rigidbody = nullptr;
     // The transform's world pose; degrees, as the transform keeps them.

@@ -74,6 +74,7 @@ void Collider2D::OnDestroy() {
 void Collider2D::shapeChanged() {
     if (fixture_ == nullptr) return;
     reshape(*fixture_->GetShape(), scale_);
+    ++shapeStamp_;
     b2Body& body = *fixture_->GetBody();
     // Setting the same pose makes Box2D refresh the shape's bounds.
     body.SetTransform(body.GetPosition(), body.GetAngle());
@@ -109,6 +110,7 @@ void Collider2D::attach() {
     def.friction = 0.4f;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);  // NOLINT
     fixture_ = makeFixture(*body, def, scale_);
+    ++shapeStamp_;
     linkOf(*body)->colliderLayers |= std::uint32_t{1} << layer_;
     if (rb != nullptr) rb->refreshMass();
     wake(*body);
@@ -143,6 +145,7 @@ void Collider2D::followObject(bool posed, Vec2 scale) {
     if (!posed || scale == scale_) return;
     scale_ = scale;
     reshape(*fixture_->GetShape(), scale_);
+    ++shapeStamp_;
 }
 
 void Collider2D::leaveWorld() {

@@ -82,6 +82,9 @@ class Collider2D : public Component {
     std::uint32_t id_ = 0;
     // Counts the stays in the world.
     std::uint32_t generation_ = 0;
+    // Counts the fixtures made and the reshapes of the live one, so a remembered overlap
+    // test can tell that the shape it was made with is still the one in the world.
+    std::uint32_t shapeStamp_ = 0;
     // The layer and world scale the shape was last built for.
     int layer_ = 0;
     Vec2 scale_{1.0f, 1.0f};

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/physics/PhysicsInternal.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -31,6 +33,13 @@ constexpr float kApart = 0.01f;
 bool apart(const b2AABB& a, const b2AABB& b) {
     return a.lowerBound.x > b.upperBound.x + kApart || b.lowerBound.x > a.upperBound.x + kApart ||
            a.lowerBound.y > b.upperBound.y + kApart || b.lowerBound.y > a.upperBound.y + kApart;
+}
+
+// Bit for bit: a pose that changed in any way is tested again.
+bool samePose(const b2Transform& a, const b2Transform& b) {
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    return bits(a.p.x) == bits(b.p.x) && bits(a.p.y) == bits(b.p.y) && bits(a.q.s) == bits(b.q.s) &&
+           bits(a.q.c) == bits(b.q.c);
 }
 
 // Whether the tracker (rather than Box2D) reports this pair, and as which kind.
@@ -74,13 +83,7 @@ void OverlapTracker::Scan(b2World& world, const std::vector<b2Body*>& live,
                 if (kind == Handled::No) continue;
                 if (!layers.collide(ColliderAccess::layer(mine), ColliderAccess::layer(theirs)))
                     continue;
-                b2AABB theirBox;
-                g->GetShape()->ComputeAABB(&theirBox, g->GetBody()->GetTransform(), 0);
-                if (apart(box, theirBox) ||
-                    !b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(),
-                                   g->GetBody()->GetTransform())) {
-                    continue;
-                }
+                if (!overlaps(*f, box, *g)) continue;
                 const std::uint64_t key =
                     pairKey(ColliderAccess::id(mine), ColliderAccess::id(theirs));
                 if (std::find(next_.begin(), next_.end(), key) != next_.end()) continue;
@@ -92,6 +95,37 @@ void OverlapTracker::Scan(b2World& world, const std::vector<b2Body*>& live,
     }
     std::sort(next_.begin(), next_.end());
     overlapping_.swap(next_);
+    std::sort(nextTested_.begin(), nextTested_.end(),
+              [](const Tested& a, const Tested& b) { return a.key < b.key; });
+    tested_.swap(nextTested_);
+    nextTested_.clear();
+}
+
+bool OverlapTracker::overlaps(b2Fixture& f, const b2AABB& box, b2Fixture& g) {
+    const Collider2D& mine = *colliderOf(f);
+    const Collider2D& theirs = *colliderOf(g);
+    const std::uint64_t key =
+        (std::uint64_t{ColliderAccess::id(mine)} << 32U) | ColliderAccess::id(theirs);
+    const Tested probe{key,
+                       ColliderAccess::shapeStamp(mine),
+                       ColliderAccess::shapeStamp(theirs),
+                       f.GetBody()->GetTransform(),
+                       g.GetBody()->GetTransform(),
+                       false};
+    const auto seen = std::lower_bound(tested_.begin(), tested_.end(), key,
+                                       [](const Tested& t, std::uint64_t k) { return t.key < k; });
+    Tested& now = nextTested_.emplace_back(probe);
+    if (seen != tested_.end() && seen->key == key && seen->shapeStamp == probe.shapeStamp &&
+        seen->otherShapeStamp == probe.otherShapeStamp && samePose(seen->pose, probe.pose) &&
+        samePose(seen->otherPose, probe.otherPose)) {
+        now.overlap = seen->overlap;
+        return now.overlap;
+    }
+    b2AABB theirBox;
+    g.GetShape()->ComputeAABB(&theirBox, probe.otherPose, 0);
+    now.overlap = !apart(box, theirBox) &&
+                  b2TestOverlap(f.GetShape(), 0, g.GetShape(), 0, probe.pose, probe.otherPose);
+    return now.overlap;
 }
 
 void OverlapTracker::Forget(std::uint32_t id) {

@@ -58,6 +58,7 @@ inline void placeAtObject(b2Body& body, BodyLink& link) {
 struct ColliderAccess {
     static std::uint32_t id(const Collider2D& c) { return c.id_; }
     static std::uint32_t generation(const Collider2D& c) { return c.generation_; }
+    static std::uint32_t shapeStamp(const Collider2D& c) { return c.shapeStamp_; }
     static int layer(const Collider2D& c) { return c.layer_; }
     static const b2Fixture* fixture(const Collider2D& c) { return c.fixture_; }
 };
@@ -106,10 +107,28 @@ class OverlapTracker {
     void Forget(std::uint32_t id);
 
   private:
+    // The outcome of the exact test of a scanned collider against another, with what it
+    // was worked out from: the same shapes at the same poses give the same answer, and
+    // most pairs (the removers and the ground, say) stand still for many steps.
+    struct Tested {
+        std::uint64_t key;  // scanned collider's id high, the other's low
+        std::uint32_t shapeStamp;
+        std::uint32_t otherShapeStamp;
+        b2Transform pose;
+        b2Transform otherPose;
+        bool overlap;
+    };
+    // Whether the shapes of `f` and `g` overlap, from the last scan's tests when it made
+    // the same one.
+    bool overlaps(b2Fixture& f, const b2AABB& box, b2Fixture& g);
+
     // Pair keys; the few pairs of a scan fit flat vectors that keep their memory.
     std::vector<std::uint64_t> overlapping_;  // sorted
     std::vector<std::uint64_t> next_;
     std::vector<b2Fixture*> candidates_;
+    // The tests of the last scan, sorted by key, and those of the scan under way.
+    std::vector<Tested> tested_;
+    std::vector<Tested> nextTested_;
 };
 
 // Collects Box2D's solid begin-contacts; game code runs only after the step.
@@ -162,9 +181,10 @@ struct PhysicsWorld::Impl {
     // skip the many that pools keep switched off.
     std::vector<b2Body*> live;
     std::uint64_t nextBodySerial = 1;
-    // The scene's move count at the last transform sync, and whether bodies or shapes came,
-    // went or switched since: with neither, no body can have anything to sync.
-    std::uint64_t syncedMoves = 0;
+    // The bodies whose transforms may have moved since the last sync, in no order, and
+    // whether bodies or shapes came, went or switched since: with neither, no body can have
+    // anything to sync.
+    std::vector<PoseFollower*> moved;
     bool bodiesChanged = true;
 };
 

@@ -28,13 +28,6 @@ class WakeAround : public b2QueryCallback {
     }
 };
 
-bool movedSince(const Transform& transform, std::uint64_t since) {
-    for (const GameObject* obj = &transform.gameObject(); obj != nullptr; obj = obj->parent()) {
-        if (obj->transform().movedAt() > since) return true;
-    }
-    return false;
-}
-
 void wakeAround(b2World& world, b2Body& body) {
     WakeAround wake;
     for (b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext()) {
@@ -58,6 +51,9 @@ b2Body* PhysicsWorld::Impl::createBody(b2BodyDef& def, BodyLink& link) {
     bodiesChanged = true;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&link);  // NOLINT
     b2Body* body = world.CreateBody(&def);
+    link.body = body;
+    link.movedList = &moved;
+    link.transform->addFollower(link);
     // Box2D puts a new body at the head of its list.
     if (body->IsEnabled()) live.insert(live.begin(), body);
     return body;
@@ -65,6 +61,12 @@ b2Body* PhysicsWorld::Impl::createBody(b2BodyDef& def, BodyLink& link) {
 
 void PhysicsWorld::Impl::destroyBody(b2Body& body) {
     bodiesChanged = true;
+    BodyLink& link = *linkOf(body);
+    link.transform->removeFollower(link);
+    if (link.listed) std::erase(moved, &link);
+    link.listed = false;
+    link.movedList = nullptr;
+    link.body = nullptr;
     if (body.IsEnabled()) std::erase(live, &body);
     world.DestroyBody(&body);
 }
@@ -124,49 +126,57 @@ double PhysicsWorld::box2dStepSeconds() const {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    if (!impl_->bodiesChanged && impl_->syncedMoves == scene_.moveEpoch()) return;
-    // With the same bodies as at the last sync, only those under a transform changed since
-    // can have anything to sync; the rest are passed over in their place, so the order in
-    // which Box2D sees moves stays the world's.
-    const bool everyBody = impl_->bodiesChanged;
-    const std::uint64_t since = impl_->syncedMoves;
-    impl_->bodiesChanged = false;
-    impl_->syncedMoves = scene_.moveEpoch();
-    b2World& world = impl_->world;
-    // Nothing moves a transform while the bodies are synced: parents shared by many bodies
-    // are checked once.
-    const std::uint64_t round = scene_.nextSequence();
-    for (b2Body* body : impl_->live) {
-        BodyLink& link = *linkOf(*body);
-        if (!everyBody && !movedSince(*link.transform, since)) continue;
-        // A transform whose version is unchanged has neither moved nor been scaled.
-        const std::uint64_t version = link.transform->version(round);
-        const bool posed = version != link.syncedVersion;
-        const int layer = link.transform->gameObject().layer();
-        if (!posed && layer == link.syncedLayer) continue;
-        link.syncedLayer = layer;
-        const Transform::Pose& pose = link.transform->pose(round);
-        bool reshaped = false;
-        for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-            Collider2D& c = *colliderOf(*f);
-            const Vec2 scale = c.scale_;
-            c.followObject(posed, pose.scale.xy());
-            reshaped = reshaped || !(c.scale_ == scale);
+    std::vector<PoseFollower*>& moved = impl_->moved;
+    if (!impl_->bodiesChanged && moved.empty()) return;
+    if (impl_->bodiesChanged) {
+        impl_->bodiesChanged = false;
+        for (b2Body* body : impl_->live)
+            syncBody(*body);
+    } else {
+        // In the world's order (newest first), as a pass over every body would go, so
+        // Box2D sees the moves in the same order.
+        std::sort(moved.begin(), moved.end(), [](const PoseFollower* a, const PoseFollower* b) {
+            return static_cast<const BodyLink*>(a)->serial >
+                   static_cast<const BodyLink*>(b)->serial;
+        });
+        for (PoseFollower* f : moved) {
+            b2Body* body = static_cast<BodyLink*>(f)->body;
+            if (body->IsEnabled()) syncBody(*body);
         }
-        if (reshaped && link.rigidbody != nullptr) link.rigidbody->refreshMass();
-        if (!posed) continue;
-        link.syncedVersion = version;
-        const Vec2 position = pose.position.xy();
-        const bool moved =
-            !(position == link.syncedPosition) || pose.rotation != link.syncedRotation;
-        if (!moved && !reshaped) continue;
-        // Setting the pose also refreshes the shapes' bounds after a reshape.
-        placeAt(*body, link, position, pose.rotation);
-        if (body->GetType() == b2_staticBody) {
-            wakeAround(world, *body);
-        } else {
-            body->SetAwake(true);
-        }
+    }
+    for (PoseFollower* f : moved)
+        f->listed = false;
+    moved.clear();
+}
+
+void PhysicsWorld::syncBody(b2Body& body) {
+    BodyLink& link = *linkOf(body);
+    // A transform whose version is unchanged has neither moved nor been scaled.
+    const std::uint64_t version = link.transform->version();
+    const bool posed = version != link.syncedVersion;
+    const int layer = link.transform->gameObject().layer();
+    if (!posed && layer == link.syncedLayer) return;
+    link.syncedLayer = layer;
+    const Transform::Pose& pose = link.transform->pose();
+    bool reshaped = false;
+    for (b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext()) {
+        Collider2D& c = *colliderOf(*f);
+        const Vec2 scale = c.scale_;
+        c.followObject(posed, pose.scale.xy());
+        reshaped = reshaped || !(c.scale_ == scale);
+    }
+    if (reshaped && link.rigidbody != nullptr) link.rigidbody->refreshMass();
+    if (!posed) return;
+    link.syncedVersion = version;
+    const Vec2 position = pose.position.xy();
+    const bool moved = !(position == link.syncedPosition) || pose.rotation != link.syncedRotation;
+    if (!moved && !reshaped) return;
+    // Setting the pose also refreshes the shapes' bounds after a reshape.
+    placeAt(body, link, position, pose.rotation);
+    if (body.GetType() == b2_staticBody) {
+        wakeAround(impl_->world, body);
+    } else {
+        body.SetAwake(true);
     }
 }
 

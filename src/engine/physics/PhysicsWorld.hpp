@@ -9,6 +9,8 @@
 #include "engine/physics/RaycastHit2D.hpp"
 #include "engine/scene/Scene.hpp"
 
+class b2Body;
+
 namespace engine {
 
 class Collider2D;
@@ -86,6 +88,8 @@ class PhysicsWorld : public SceneSystem {
     struct Impl;
 
     [[nodiscard]] Impl& impl() { return *impl_; }
+    // Brings one switched-on body to its transform's pose, layer and scale.
+    void syncBody(b2Body& body);
     void writeBack();
     void deliverContacts();
 

@@ -153,16 +153,4 @@ class GameObject : public Object {
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-inline std::uint64_t Transform::version(std::uint64_t round) const {
-    const GameObject* p = owner_.parent();
-    const Transform* up = p != nullptr ? &p->transform() : nullptr;
-    if (round != 0 && version_ != 0 && up == seenParent_ && localsAsSeen() &&
-        (up == nullptr || (up->currentIn_ == round && up->version_ == seenParentVersion_))) {
-        currentIn_ = round;
-        return version_;
-    }
-    (void)pose(round);
-    return version_;
-}
-
 }  // namespace engine

@@ -105,7 +105,7 @@ class Scene {
     // Runs one frame: PreUpdate systems, Start, Update, systems, LateUpdate, cleanup.
     void RunFrame();
 
-    // The next number of the scene's creation order (objects, components, poses).
+    // The next number of the scene's creation order (objects, components).
     std::uint64_t nextSequence() { return ++sequence_; }
     // Counts changes that a layout pass may read: objects in or right under a branch with
     // layout components re-parented, reordered, switched or destroyed, their components
@@ -113,11 +113,6 @@ class Scene {
     // GameObject::NoteLayoutChange). The layout compares it with the count it saw.
     [[nodiscard]] std::uint64_t layoutChanges() const { return layoutChanges_; }
     void NoteLayoutChange() { ++layoutChanges_; }
-    // Counts changes that may move something in the world: a transform's local values, an
-    // object's parent, activation or layer. Whoever mirrors poses (the physics world)
-    // skips its pass while the count is the one it saw. NoteMove returns the new count.
-    [[nodiscard]] std::uint64_t moveEpoch() const { return moveEpoch_; }
-    std::uint64_t NoteMove() { return ++moveEpoch_; }
     // Counts changes to the tree's shape: an object re-parented or destroyed, a component
     // added or removed. What hangs on where an object sits (its parent's rectangle, its
     // canvas) is kept while the count is the one it was found under.
@@ -151,7 +146,6 @@ class Scene {
     bool live_ = false;
     std::uint64_t sequence_ = 0;
     std::uint64_t layoutChanges_ = 0;
-    std::uint64_t moveEpoch_ = 0;
     std::uint64_t shapeChanges_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     // Running components not started yet, and those with an Update or a LateUpdate of

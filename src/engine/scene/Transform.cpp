@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "engine/scene/GameObject.hpp"
-#include "engine/scene/Scene.hpp"
 
 namespace engine {
 namespace {
@@ -56,35 +55,34 @@ void Transform::setLocalScale(Vec3 value) {
 }
 
 void Transform::noteMoved() {
-    movedAt_ = owner_.scene().NoteMove();
+    if (!stale_) markStale();
 }
 
-Transform::LocalBits Transform::localBits() const {
-    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
-    return {bits(localPosition_.x), bits(localPosition_.y), bits(localPosition_.z),
-            bits(localRotation_),   bits(localScale_.x),    bits(localScale_.y),
-            bits(localScale_.z)};
+void Transform::markStale() {
+    stale_ = true;
+    for (PoseFollower* f = followers_; f != nullptr; f = f->nextOfTransform) {
+        if (f->listed) continue;
+        f->listed = true;
+        f->movedList->push_back(f);
+    }
+    for (GameObject* child : owner_.children()) {
+        Transform& below = child->transform();
+        if (!below.stale_) below.markStale();
+    }
 }
 
-bool Transform::poseCurrent(std::uint64_t round) const {
-    // A parent whose number is the one a child saw may itself be stale, so the walk goes
-    // all the way up, or to a transform this round has already vouched for.
-    if (round != 0 && currentIn_ == round) return true;
-    const Transform* t = this;
-    const Transform* up = parent();
-    for (;;) {
-        if (t->version_ == 0 || up != t->seenParent_ || !t->localsAsSeen()) return false;
-        if (up == nullptr) break;
-        if (up->version_ != t->seenParentVersion_) return false;
-        if (round != 0 && up->currentIn_ == round) break;
-        t = up;
-        up = t->parent();
+void Transform::addFollower(PoseFollower& follower) {
+    follower.nextOfTransform = followers_;
+    followers_ = &follower;
+}
+
+void Transform::removeFollower(PoseFollower& follower) {
+    for (PoseFollower** at = &followers_; *at != nullptr; at = &(*at)->nextOfTransform) {
+        if (*at != &follower) continue;
+        *at = follower.nextOfTransform;
+        follower.nextOfTransform = nullptr;
+        return;
     }
-    if (round != 0) {
-        for (const Transform* w = this; w != up; w = w->parent())
-            w->currentIn_ = round;
-    }
-    return true;
 }
 
 void Transform::recompose() const {
@@ -97,46 +95,13 @@ void Transform::recompose() const {
     } else {
         pose_ = {localPosition_, localScale_, localRotation_};
     }
-    seen_ = localBits();
-    seenParent_ = p;
-    seenParentVersion_ = p != nullptr ? p->version_ : 0;
-    // Drawn from the scene's counter, so no two poses ever share a number.
-    version_ = owner_.scene().nextSequence();
-}
-
-const Transform::Pose& Transform::pose() const {
-    if (!poseCurrent()) recompose();
-    return pose_;
-}
-
-std::uint64_t Transform::version() const {
-    (void)pose();
-    return version_;
-}
-
-const Transform::Pose& Transform::pose(std::uint64_t round) const {
-    if (!poseCurrent(round)) {
-        recompose();
-        currentIn_ = round;
-    }
-    return pose_;
-}
-
-Vec3 Transform::position() const {
-    return pose().position;
+    stale_ = false;
+    ++version_;
 }
 
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parent();
     setLocalPosition(p != nullptr ? p->InverseTransformPoint(world) : world);
-}
-
-Vec3 Transform::lossyScale() const {
-    return pose().scale;
-}
-
-float Transform::rotation() const {
-    return pose().rotation;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
