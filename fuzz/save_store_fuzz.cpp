@@ -1,7 +1,8 @@
 // The save store's reading of one file into each kind of value it holds. What it reads, it
-// writes back to a file that reads the same.
+// writes back to a file that reads the same, and writes it as the JSON library would.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,12 @@ void ReadAndWriteBack(std::string_view bytes, std::string_view key, T start) {
     auto read = delve::SaveStore::parse(bytes, key, start);
     if (read.state != delve::StoredValue<T>::State::present) return;
     const auto json = delve::toJson(read.value);
-    auto again = delve::SaveStore::parse(delve::SaveBatch::fileText(key, json), key, start);
+    const std::string text = delve::SaveBatch::fileText(key, read.value);
+    delve::OrderedJson file = delve::OrderedJson::object();
+    file[std::string(key)] = json;
+    if (text != file.dump(-1, ' ', false, delve::OrderedJson::error_handler_t::replace))
+        __builtin_trap();
+    auto again = delve::SaveStore::parse(text, key, start);
     if (again.state != delve::StoredValue<T>::State::present) __builtin_trap();
     if (delve::toJson(again.value) != json) __builtin_trap();
 }

@@ -354,20 +354,15 @@ void GameMgr::saveData() {
         save->saveData("DATA_COMMON", dataCommon);
         if (const StatsMgr* stats = StatsMgr::Inst())
             save->saveData(StatsMgr::SaveKey, stats->data);
-        // The end time goes to the disk after the save it marks, and into the live
-        // preferences only once that save is there.
+        // The end time goes to the disk with the save it marks, put in place right after it,
+        // and into the live preferences only once that save is there.
         engine::Preferences prefs = engine().prefs();
-        prefs.setSync(save->syncSaves);
         const std::string endTime = EncodeEndTime(engine().clock().nowUtc());
         prefs.SetString("endTime", endTime);
-        save->commitSave(
-            [prefs]() mutable -> SaveStatus {
-                if (prefs.Save()) return {};
-                return SaveError{SaveErrorKind::ioError, "prefs.json"};
-            },
-            [game = engine::Ref<GameMgr>(this), endTime](const SaveStatus& saved) {
-                if (GameMgr* self = game.get()) self->saveFinished(saved, endTime);
-            });
+        save->saveBeside(prefs.file(), prefs.FileText());
+        save->commitSave([game = engine::Ref<GameMgr>(this), endTime](const SaveStatus& saved) {
+            if (GameMgr* self = game.get()) self->saveFinished(saved, endTime);
+        });
         return;
     } else if (!store) {
         const LegacySaveFiles files = legacyFiles();

@@ -4,12 +4,6 @@
 
 namespace delve {
 
-std::string SaveBatch::fileText(std::string_view key, OrderedJson value) {
-    OrderedJson file = OrderedJson::object();
-    file[std::string(key)] = std::move(value);
-    return file.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
-}
-
 void SaveBatch::putText(std::string_view key, std::string text) {
     const auto same = std::ranges::find(entries_, key, &Entry::key);
     if (same != entries_.end()) {
@@ -17,6 +11,15 @@ void SaveBatch::putText(std::string_view key, std::string text) {
         return;
     }
     entries_.push_back({std::string(key), std::move(text)});
+}
+
+void SaveBatch::putBeside(std::filesystem::path path, std::string text) {
+    const auto same = std::ranges::find(beside_, path, &BesideFile::path);
+    if (same != beside_.end()) {
+        same->text = std::move(text);
+        return;
+    }
+    beside_.push_back({std::move(path), std::move(text)});
 }
 
 }  // namespace delve

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -128,6 +129,8 @@ SaveStatus SaveStore::commit(const SaveBatch& batch, engine::WallTime now) {
         if (!crashed) {
             std::error_code ignored;
             std::filesystem::remove_all(staging, ignored);
+            for (const SaveBatch::BesideFile& file : batch.besideFiles())
+                std::filesystem::remove(temporaryPathFor(file.path), ignored);
         }
         log_.Error("[SaveStore] Could not save: " + error.message);
         return error;
@@ -144,6 +147,10 @@ SaveStatus SaveStore::commit(const SaveBatch& batch, engine::WallTime now) {
     for (const SaveBatch::Entry& entry : batch.entries())
         if (SaveStatus written = files.write(fileIn(staging, entry.key), entry.text); !written.ok())
             return abandon(written.error());
+    // The files beside the save wait under their temporary names until the save is in place.
+    for (const SaveBatch::BesideFile& file : batch.besideFiles())
+        if (SaveStatus written = files.write(temporaryPathFor(file.path), file.text); !written.ok())
+            return abandon(written.error());
     if (SaveStatus carried = carryOver(batch, staging, files); !carried.ok())
         return abandon(carried.error());
     if (SaveStatus flushed = files.finish(staging); !flushed.ok()) return abandon(flushed.error());
@@ -151,8 +158,8 @@ SaveStatus SaveStore::commit(const SaveBatch& batch, engine::WallTime now) {
     if (SaveStatus committed = renameStep(staging, dataDir_ / committedName, crashed);
         !committed.ok())
         return abandon(committed.error());
-    if (SaveStatus placed = rollForward(now, crashed); !placed.ok()) {
-        log_.Error("[SaveStore] Saved, but could not put the save in place: " +
+    if (SaveStatus placed = rollForward(now, crashed, batch.besideFiles()); !placed.ok()) {
+        log_.Error("[SaveStore] Saved, but could not put everything in place: " +
                    placed.error().message);
         return placed;
     }
@@ -161,7 +168,25 @@ SaveStatus SaveStore::commit(const SaveBatch& batch, engine::WallTime now) {
     return {};
 }
 
-SaveStatus SaveStore::rollForward(engine::WallTime now, bool& crashed) {
+SaveStatus SaveStore::placeBeside(std::span<const SaveBatch::BesideFile> beside,
+                                  bool& crashed) const {
+    SaveStatus placed;
+    for (const SaveBatch::BesideFile& file : beside) {
+        const std::filesystem::path staged = temporaryPathFor(file.path);
+        std::optional<SaveError> error = refused(WriteStep::rename, staged, crashed);
+        if (crashed) return *error;
+        if (!error && !engine::ReplaceFile(staged, file.path, policy_.sync))
+            error = osError("rename", staged, errno);
+        if (!error) continue;
+        std::error_code ignored;
+        std::filesystem::remove(staged, ignored);
+        placed = *error;
+    }
+    return placed;
+}
+
+SaveStatus SaveStore::rollForward(engine::WallTime now, bool& crashed,
+                                  std::span<const SaveBatch::BesideFile> beside) {
     const std::filesystem::path committed = dataDir_ / committedName;
     std::error_code ec;
     if (!std::filesystem::exists(committed, ec)) return {};
@@ -181,9 +206,18 @@ SaveStatus SaveStore::rollForward(engine::WallTime now, bool& crashed) {
         if (crashed) return retired;
     }
     if (SaveStatus placed = renameStep(committed, folder_, crashed); !placed.ok()) return placed;
-    // One flush of the data folder makes both renames last; a backup lost to a power cut
-    // in between costs nothing that the live save does not hold.
-    return syncStep(dataDir_, crashed);
+    // After the save, so that a file beside it never lasts without the save it goes with.
+    SaveStatus besidePlaced = placeBeside(beside, crashed);
+    if (crashed) return besidePlaced;
+    // One flush of the data folder makes every rename last; a backup lost to a power cut in
+    // between costs nothing that the live save does not hold.
+    std::vector<std::filesystem::path> folders{dataDir_};
+    for (const SaveBatch::BesideFile& file : beside)
+        if (std::ranges::find(folders, file.path.parent_path()) == folders.end())
+            folders.push_back(file.path.parent_path());
+    for (const std::filesystem::path& folder : folders)
+        if (SaveStatus synced = syncStep(folder, crashed); !synced.ok()) return synced;
+    return besidePlaced;
 }
 
 SaveStatus SaveStore::recover(engine::WallTime now) {

@@ -125,15 +125,17 @@ SaveStatus SaveMgr::commitSave() {
     return store().commit(batch, engine().clock().nowUtc());
 }
 
-void SaveMgr::commitSave(SaveWriter::Work after, SaveWriter::Done done) {
+void SaveMgr::saveBeside(std::filesystem::path path, std::string text) {
+    if (batch_) batch_->putBeside(std::move(path), std::move(text));
+}
+
+void SaveMgr::commitSave(SaveWriter::Done done) {
     if (!batch_) return;
-    // Everything read from the game is in the batch and `after`; the writer touches only the
-    // disk, and the store, which nothing else uses until it is idle.
-    auto work = [&saves = openStore(), batch = std::move(*batch_), now = engine().clock().nowUtc(),
-                 after = std::move(after)]() -> SaveStatus {
-        SaveStatus committed = saves.commit(batch, now);
-        if (!committed.ok() || !after) return committed;
-        return after();
+    // Everything read from the game is in the batch; the writer touches only the disk, and
+    // the store, which nothing else uses until it is idle.
+    auto work = [&saves = openStore(), batch = std::move(*batch_),
+                 now = engine().clock().nowUtc()]() -> SaveStatus {
+        return saves.commit(batch, now);
     };
     batch_.reset();
     if (holdSaves) {

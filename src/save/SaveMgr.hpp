@@ -74,11 +74,13 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     // Writes what was gathered since beginSave as one save (all of it or none of it) and
     // keeps the save it replaces as a backup.
     [[nodiscard]] SaveStatus commitSave();
-    // Writes what was gathered since beginSave as one save, then runs `after` (what records
-    // the save, once it is whole on the disk); `done` hears the outcome on the main thread,
-    // at once, or in a later frame with background saves. A save replaced by a newer one
-    // before it started is dropped unheard.
-    void commitSave(SaveWriter::Work after, SaveWriter::Done done);
+    // Replaces the file `path` of the data folder with `text` as part of the whole save that
+    // is open (put in place right after the save, in the same flush of the folder).
+    void saveBeside(std::filesystem::path path, std::string text);
+    // Writes what was gathered since beginSave as one save; `done` hears the outcome on the
+    // main thread, at once, or in a later frame with background saves. A save replaced by a
+    // newer one before it started is dropped unheard.
+    void commitSave(SaveWriter::Done done);
     // Returns once no save is being written, its outcome told; whatever reads or changes the
     // save folder calls it first.
     void waitForSaves();

@@ -60,7 +60,7 @@ DamagedSave SaveStore::setAside(std::string_view key, const std::string& reason)
     return damage;
 }
 
-SaveStatus SaveStore::writeEntry(std::string_view key, OrderedJson value) {
+SaveStatus SaveStore::writeEntry(std::string_view key, const std::string& text) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     if (ec) {
@@ -69,8 +69,7 @@ SaveStatus SaveStore::writeEntry(std::string_view key, OrderedJson value) {
         log_.Error("[SaveStore] Could not save " + std::string(key) + ": " + error.message);
         return error;
     }
-    SaveStatus written =
-        writeFileAtomically(pathOf(key), SaveBatch::fileText(key, std::move(value)), policy_);
+    SaveStatus written = writeFileAtomically(pathOf(key), text, policy_);
     if (!written.ok())
         log_.Error("[SaveStore] Could not save " + std::string(key) + ": " +
                    written.error().message);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -94,9 +95,12 @@ class SaveStore {
     template <class T>
     SaveStatus saveData(std::string_view key, const T& value);
 
-    // Writes every entry of `batch` as one save, at `now` by the game's clock. Files of the
+    // Writes every entry of `batch` as one save, at `now` by the game's clock, with the files
+    // it puts beside the save: those are written and flushed with the save's own and renamed
+    // into place right after it, so one flush of the data folder covers both. Files of the
     // live save that the batch does not hold (a review flag, damaged copies) are carried
-    // over. On failure nothing of the live save has changed.
+    // over. On failure nothing of the live save has changed; a file beside it that could not
+    // be put in place leaves the old one and fails the commit, the new save being whole.
     SaveStatus commit(const SaveBatch& batch, engine::WallTime now);
     // Finishes or discards a whole save that a crash interrupted. Runs before any read; safe
     // to call at any time.
@@ -122,9 +126,13 @@ class SaveStore {
     static StoredValue<T> fromEntry(Entry entry, T start);
     std::filesystem::path fileIn(const std::filesystem::path& saveFolder,
                                  std::string_view key) const;
-    SaveStatus writeEntry(std::string_view key, OrderedJson value);
-    // Renames the committed save into place, the live one into the backups.
-    SaveStatus rollForward(engine::WallTime now, bool& crashed);
+    SaveStatus writeEntry(std::string_view key, const std::string& text);
+    // Renames the committed save into place, the live one into the backups, then the staged
+    // copies of `beside` over their files, and flushes the folders that hold those names.
+    SaveStatus rollForward(engine::WallTime now, bool& crashed,
+                           std::span<const SaveBatch::BesideFile> beside = {});
+    // Puts the staged copies of `beside` in place; the save is whole on the disk already.
+    SaveStatus placeBeside(std::span<const SaveBatch::BesideFile> beside, bool& crashed) const;
     // Makes the empty folder `staging` for a new save, from the spare backup when there is one.
     SaveStatus makeStaging(const std::filesystem::path& staging, bool& crashed);
     // Links (or copies) the files of the live save that `batch` does not write into `staging`.
@@ -187,7 +195,7 @@ StoredValue<T> SaveStore::fromEntry(Entry entry, T start) {
 
 template <class T>
 SaveStatus SaveStore::saveData(std::string_view key, const T& value) {
-    return writeEntry(key, toJson(value));
+    return writeEntry(key, SaveBatch::fileText(key, value));
 }
 
 }  // namespace delve

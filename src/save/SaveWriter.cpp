@@ -1,5 +1,10 @@
 #include "save/SaveWriter.hpp"
 
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 namespace delve {
 
 SaveWriter::SaveWriter() : thread_([this] { run(); }) {}
@@ -37,6 +42,14 @@ void SaveWriter::deliver() {
 }
 
 void SaveWriter::run() {
+#if defined(__linux__)
+    // Woken by a hand-off, the writer would otherwise take the frame's processor on a busy
+    // machine and keep the frame waiting until it blocks on the disk; as a batch thread (its
+    // flush helpers too) it has the same share of the processor but runs when the frame
+    // gives way. Refused, it simply stays an ordinary thread.
+    const sched_param batch{};
+    (void)pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
+#endif
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || pending_; });

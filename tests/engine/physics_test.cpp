@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -360,6 +361,33 @@ TEST_F(PhysicsTest, LinecastHitsAnswersAsLinecastWouldWithoutLookingForTheNeares
     EXPECT_FALSE(world().LinecastHits({1.5f, 0.0f}, {5.0f, 0.0f}, engine::LayerBit(4)));
 }
 
+// Casts with one mask remember what they may meet; each change below decides that anew.
+TEST_F(PhysicsTest, LinecastHitsSeesWhatCameWentOrChangedSinceTheLastCast) {
+    world().queriesHitTriggers = false;
+    GameObject& target = box("target", {0.0f, 0.0f});
+    GameObject& other = scene().CreateObject("other");
+    other.setLayer(5);
+    const int mask = engine::LayerBit(5);
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"on another layer", [] {}},
+        {"moved onto the layer", [&] { target.setLayer(5); }},
+        {"object switched off", [&] { target.SetActive(false); }},
+        {"object back", [&] { target.SetActive(true); }},
+        {"turned trigger", [&] { target.GetComponent<BoxCollider2D>()->setTrigger(true); }},
+        {"solid again", [&] { target.GetComponent<BoxCollider2D>()->setTrigger(false); }},
+        {"collider switched off", [&] { target.GetComponent<BoxCollider2D>()->setEnabled(false); }},
+        {"a collider added elsewhere", [&] { other.AddComponent<BoxCollider2D>(); }},
+        {"that one destroyed", [&] { scene().Destroy(*other.GetComponent<BoxCollider2D>()); }},
+    };
+    const std::vector<bool> hits = {false, true, false, true, false, true, false, true, false};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i].first);
+        steps[i].second();
+        EXPECT_EQ(world().LinecastHits({-2.0f, 0.0f}, {2.0f, 0.0f}, mask), hits[i]);
+        EXPECT_EQ(world().Linecast({-2.0f, 0.0f}, {2.0f, 0.0f}, mask).has_value(), hits[i]);
+    }
+}
+
 TEST_F(PhysicsTest, ShapeFollowsTheObjectsRotationAndScale) {
     // A flat plank at the origin; the line at height 0.8 misses it until it turns upright
     // or grows tall.
@@ -407,6 +435,35 @@ TEST_F(PhysicsTest, ShapeThatGrowsIntoAStillTriggerIsReported) {
         grow(block);
         step();
         EXPECT_EQ(rec(zone).triggers, Names{"block"});
+        y += 10.0f;
+    }
+}
+
+// A shape that overlaps a wall without meeting it (two static bodies) starts to meet it
+// when it turns into one the overlap scan starts from.
+TEST_F(PhysicsTest, ShapeThatTurnsTriggerOrKinematicMeetsWhatItAlreadyOverlaps) {
+    struct Case {
+        const char* name;
+        void (*turn)(GameObject&);
+        bool trigger;
+    };
+    float y = 0.0f;
+    for (const Case& c :
+         {Case{"trigger", [](GameObject& o) { o.GetComponent<BoxCollider2D>()->setTrigger(true); },
+               true},
+          Case{"kinematic",
+               [](GameObject& o) {
+                   o.GetComponent<engine::Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
+               },
+               false}}) {
+        SCOPED_TRACE(c.name);
+        box("wall", {0.0f, y});
+        GameObject& shape = box("shape", {0.3f, y}, {1.0f, 1.0f}, false, RigidbodyType2D::Static);
+        step(3);
+        EXPECT_TRUE(rec(shape).triggers.empty() && rec(shape).collisions.empty());
+        c.turn(shape);
+        step();
+        EXPECT_EQ(c.trigger ? rec(shape).triggers : rec(shape).collisions, Names{"wall"});
         y += 10.0f;
     }
 }

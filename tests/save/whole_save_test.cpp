@@ -23,13 +23,16 @@ using std::chrono::hours;
 const engine::WallTime kStart{std::chrono::seconds(1'750'000'000)};
 
 // The keys of one save: four carry the save's mark so a mix of two saves shows, and one
-// keeps its value from save to save.
+// keeps its value from save to save. Beside the save folder, the preferences carry the mark
+// too, as they carry the end time of the save.
 struct Game {
     static constexpr int kept = 7;
     int mark = 0;
+    std::filesystem::path dataDir;
 
     SaveBatch batch() const {
         SaveBatch b;
+        if (!dataDir.empty()) b.putBeside(dataDir / "prefs.json", std::to_string(mark));
         b.put("DATA_STONE", mark);
         b.put("GAME_CLEAR", kept);
         ItemFields item;
@@ -68,6 +71,12 @@ int loadedMark(const SaveStore& store) {
     return mark;
 }
 
+// The mark in the preferences beside the save, 0 when there are none.
+int prefsMark(const std::filesystem::path& dataDir) {
+    const std::filesystem::path file = dataDir / "prefs.json";
+    return std::filesystem::exists(file) ? std::stoi(readBytes(file)) : 0;
+}
+
 // Counts the steps of a save and, at step `at`, answers `action`.
 struct StepFault {
     int at = -1;
@@ -98,10 +107,10 @@ void prepare(Before before, const std::filesystem::path& dir, RecordingLog& log,
     // One backup more than are kept, so that the next save lets one go.
     const int saves = before == Before::withSpare ? static_cast<int>(SaveStore::keepLatest) + 2 : 1;
     for (int i = 0; i < saves; ++i)
-        ASSERT_TRUE(first.commit(Game{1}.batch(), kStart).ok());
+        ASSERT_TRUE(first.commit(Game{1, dir}.batch(), kStart).ok());
     ASSERT_TRUE(first.saveData("REVIEW_DONE", 1).ok());
     if (before == Before::withSpare) {
-        ASSERT_TRUE(store.commit(Game{1}.batch(), kStart).ok());
+        ASSERT_TRUE(store.commit(Game{1, dir}.batch(), kStart).ok());
     }
 }
 
@@ -116,18 +125,18 @@ TEST(WholeSave, EveryCrashOrFullDiskLeavesTheOldSaveOrTheNewOneWhole) {
             prepare(before, dir.path(), log, store);
             counter.steps.clear();
             counter.seen = 0;
-            ASSERT_TRUE(store.commit(Game{2}.batch(), kStart + hours(1)).ok());
+            ASSERT_TRUE(store.commit(Game{2, dir.path()}.batch(), kStart + hours(1)).ok());
         }
         const int steps = counter.seen;
         if (before == Before::save) {
-            // Five files written and the review flag linked, all six flushed (the link too:
-            // this store did not flush it), the new folder flushed, three renames, one more
-            // flush.
-            ASSERT_EQ(steps, 5 + 1 + 6 + 1 + 3 + 1);
+            // Five files and the preferences written and the review flag linked, all seven
+            // flushed (the link too: this store did not flush it), the new folder flushed,
+            // three renames of folders and one of the preferences, one more flush.
+            ASSERT_EQ(steps, 6 + 1 + 7 + 1 + 4 + 1);
         }
         if (before == Before::withSpare) {
             // The spare renamed to be the new folder, then the same but for the link's flush.
-            ASSERT_EQ(steps, 1 + 5 + 1 + 5 + 1 + 3 + 1);
+            ASSERT_EQ(steps, 1 + 6 + 1 + 6 + 1 + 4 + 1);
         }
 
         for (auto action : {WriteFaultAction::crash, WriteFaultAction::fail}) {
@@ -146,13 +155,17 @@ TEST(WholeSave, EveryCrashOrFullDiskLeavesTheOldSaveOrTheNewOneWhole) {
                 fault.seen = 0;
                 fault.at = at;
                 fault.action = action;
-                (void)faulty.commit(Game{2}.batch(), kStart + hours(1)).ok();
+                (void)faulty.commit(Game{2, dir.path()}.batch(), kStart + hours(1)).ok();
 
                 // The next start.
                 SaveStore restarted(dir.path(), log, WritePolicy{false, {}});
                 ASSERT_TRUE(restarted.recover(kStart + hours(2)).ok());
                 const int mark = loadedMark(restarted);
                 EXPECT_TRUE(mark == old || mark == 2) << "loaded a torn save: " << mark;
+                // The preferences never get ahead of the save they go with.
+                const int end = prefsMark(dir.path());
+                EXPECT_TRUE(end == old || (end == 2 && mark == 2))
+                    << "preferences " << end << " beside save " << mark;
                 if (action == WriteFaultAction::fail) {
                     ASSERT_LT(at, std::ssize(fault.steps));
                     const auto refused = fault.steps.begin() + at;
@@ -165,6 +178,7 @@ TEST(WholeSave, EveryCrashOrFullDiskLeavesTheOldSaveOrTheNewOneWhole) {
                         EXPECT_EQ(mark, 2) << "a refused link or spare only costs a fresh file";
                     } else if (refused <= commit) {
                         EXPECT_EQ(mark, old) << "a save refused before its commit changes nothing";
+                        EXPECT_EQ(end, old);
                     }
                 }
                 if (before != Before::nothing) {
@@ -174,8 +188,9 @@ TEST(WholeSave, EveryCrashOrFullDiskLeavesTheOldSaveOrTheNewOneWhole) {
                 EXPECT_FALSE(std::filesystem::exists(dir.path() / SaveStore::committedName));
 
                 // Whatever was left behind, the next save goes through whole.
-                ASSERT_TRUE(restarted.commit(Game{3}.batch(), kStart + hours(3)).ok());
+                ASSERT_TRUE(restarted.commit(Game{3, dir.path()}.batch(), kStart + hours(3)).ok());
                 EXPECT_EQ(loadedMark(restarted), 3);
+                EXPECT_EQ(prefsMark(dir.path()), 3);
                 if (before != Before::nothing) {
                     EXPECT_TRUE(restarted.hasFile("REVIEW_DONE"));
                 }
@@ -189,17 +204,20 @@ TEST(WholeSave, AStoreFlushesWhatItWritesAndBackupsShareOnlyCarriedFiles) {
     RecordingLog log;
     StepFault counter;
     SaveStore store(dir.path(), log, WritePolicy{true, counter.fault()});
-    ASSERT_TRUE(store.commit(Game{1}.batch(), kStart).ok());
+    ASSERT_TRUE(store.commit(Game{1, dir.path()}.batch(), kStart).ok());
     ASSERT_TRUE(store.saveData("REVIEW_DONE", 1).ok());
     counter.steps.clear();
-    ASSERT_TRUE(store.commit(Game{2}.batch(), kStart + hours(1)).ok());
+    ASSERT_TRUE(store.commit(Game{2, dir.path()}.batch(), kStart + hours(1)).ok());
 
     // The review flag is already on the disk by this store's doing: linked, not flushed again.
+    // The preferences beside the save need no flush of their own: two folder flushes in all.
     const auto count = [&](WriteStep step) { return std::ranges::count(counter.steps, step); };
-    EXPECT_EQ(count(WriteStep::write), 5);
+    EXPECT_EQ(count(WriteStep::write), 6);
     EXPECT_EQ(count(WriteStep::link), 1);
-    EXPECT_EQ(count(WriteStep::sync), 5);
+    EXPECT_EQ(count(WriteStep::sync), 6);
     EXPECT_EQ(count(WriteStep::folderSync), 2);
+    EXPECT_EQ(prefsMark(dir.path()), 2);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "prefs.json.tmp"));
     // A key whose value did not change still gets a copy of its own, so damage to the live
     // file cannot reach the backup.
     const std::vector<SaveBackup> backups = store.backups();
@@ -215,13 +233,13 @@ TEST(WholeSave, ReplacedSavesStayAsBackupsAndUnrelatedFilesCarryOver) {
     TempDir dir;
     RecordingLog log;
     SaveStore store(dir.path(), log);
-    ASSERT_TRUE(store.commit(Game{1}.batch(), kStart).ok());
+    ASSERT_TRUE(store.commit(Game{1, dir.path()}.batch(), kStart).ok());
     ASSERT_TRUE(store.saveData("REVIEW_DONE", 1).ok());
     std::filesystem::create_directories(store.folder());
     testing::writeBytes(store.folder() / "DATA_HERO.kvs.bad", "damaged long ago");
     testing::writeBytes(store.folder() / "ITEM_LIST.kvs.tmp", "left by a crash");
     for (int mark = 2; mark <= 3; ++mark)
-        ASSERT_TRUE(store.commit(Game{mark}.batch(), kStart + hours(mark)).ok());
+        ASSERT_TRUE(store.commit(Game{mark, dir.path()}.batch(), kStart + hours(mark)).ok());
 
     EXPECT_EQ(loadedMark(store), 3);
     EXPECT_EQ(readBytes(store.folder() / "DATA_HERO.kvs.bad"), "damaged long ago");
@@ -247,7 +265,7 @@ TEST(WholeSave, KeepsTheLastFiveAndOneADayForAWeek) {
     SaveStore store(dir.path(), log, WritePolicy{false, {}});
     constexpr int saves = 40;
     for (int i = 0; i < saves; ++i)
-        ASSERT_TRUE(store.commit(Game{i + 1}.batch(), kStart + hours(6 * i)).ok());
+        ASSERT_TRUE(store.commit(Game{i + 1, dir.path()}.batch(), kStart + hours(6 * i)).ok());
     const engine::WallTime now = kStart + hours(6 * (saves - 1));
 
     std::vector<int> kept;

@@ -27,6 +27,7 @@ void Collider2D::setTrigger(bool trigger) {
     // Box2D drops or makes the solid contact; the tracker starts this pair afresh.
     fixture_->Refilter();
     world_->impl().overlaps.Forget(id_);
+    ++world_->impl().colliderChanges;
     wake(*fixture_->GetBody());
 }
 
@@ -87,7 +88,7 @@ void Collider2D::attach() {
     world_ = &scene().system<PhysicsWorld>();
     PhysicsWorld::Impl& impl = world_->impl();
     if (id_ == 0) id_ = impl.nextColliderId++;
-    impl.bodiesChanged = true;
+    impl.noteBodiesChanged();
     layer_ = LayerMatrix::index(gameObject().layer());
     const Vec3 scale = transform().lossyScale();
     scale_ = {scale.x, scale.y};
@@ -125,6 +126,7 @@ void Collider2D::detach() {
     } else {
         b2Body& body = *fixture_->GetBody();
         body.DestroyFixture(fixture_);
+        ++world_->impl().colliderChanges;
         if (Rigidbody2D* rb = linkOf(body)->rigidbody) rb->refreshMass();
     }
     fixture_ = nullptr;
@@ -141,6 +143,7 @@ void Collider2D::followObject(bool posed, Vec2 scale) {
         layer_ = layer;
         linkOf(*fixture_->GetBody())->colliderLayers |= std::uint32_t{1} << layer_;
         fixture_->Refilter();
+        ++world_->impl().colliderChanges;
     }
     if (!posed || scale == scale_) return;
     scale_ = scale;

@@ -62,35 +62,42 @@ PendingContact makePending(Collider2D& a, Collider2D& b, bool trigger) {
 }
 
 void OverlapTracker::Scan(b2World& world, const std::vector<b2Body*>& live,
-                          const LayerMatrix& layers, std::vector<PendingContact>& began) {
+                          std::uint64_t colliderChanges, const LayerMatrix& layers,
+                          std::vector<PendingContact>& began) {
+    if (scannedAt_ != colliderChanges) {
+        scannedAt_ = colliderChanges;
+        scanned_.clear();
+        for (b2Body* body : live) {
+            const bool kinematic = body->GetType() == b2_kinematicBody;
+            for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+                if (f->IsSensor() || kinematic) scanned_.push_back(f);
+            }
+        }
+    }
     next_.clear();
     std::vector<b2Fixture*>& candidates = candidates_;
     Gather gather(candidates);
-    for (b2Body* body : live) {
-        const bool kinematic = body->GetType() == b2_kinematicBody;
-        for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-            if (!f->IsSensor() && !kinematic) continue;
-            Collider2D& mine = *colliderOf(*f);
-            b2AABB box;
-            f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
-            candidates.clear();
-            world.QueryAABB(&gather, box);
-            for (b2Fixture* g : candidates) {
-                if (g->GetBody() == body) continue;
-                Collider2D& theirs = *colliderOf(*g);
-                if (&theirs.gameObject() == &mine.gameObject()) continue;
-                const Handled kind = classify(*f, *g);
-                if (kind == Handled::No) continue;
-                if (!layers.collide(ColliderAccess::layer(mine), ColliderAccess::layer(theirs)))
-                    continue;
-                if (!overlaps(*f, box, *g)) continue;
-                const std::uint64_t key =
-                    pairKey(ColliderAccess::id(mine), ColliderAccess::id(theirs));
-                if (std::find(next_.begin(), next_.end(), key) != next_.end()) continue;
-                next_.push_back(key);
-                if (!std::binary_search(overlapping_.begin(), overlapping_.end(), key))
-                    began.push_back(makePending(mine, theirs, kind == Handled::Trigger));
-            }
+    for (b2Fixture* f : scanned_) {
+        b2Body* body = f->GetBody();
+        Collider2D& mine = *colliderOf(*f);
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+        candidates.clear();
+        world.QueryAABB(&gather, box);
+        for (b2Fixture* g : candidates) {
+            if (g->GetBody() == body) continue;
+            Collider2D& theirs = *colliderOf(*g);
+            if (&theirs.gameObject() == &mine.gameObject()) continue;
+            const Handled kind = classify(*f, *g);
+            if (kind == Handled::No) continue;
+            if (!layers.collide(ColliderAccess::layer(mine), ColliderAccess::layer(theirs)))
+                continue;
+            if (!overlaps(*f, box, *g)) continue;
+            const std::uint64_t key = pairKey(ColliderAccess::id(mine), ColliderAccess::id(theirs));
+            if (std::find(next_.begin(), next_.end(), key) != next_.end()) continue;
+            next_.push_back(key);
+            if (!std::binary_search(overlapping_.begin(), overlapping_.end(), key))
+                began.push_back(makePending(mine, theirs, kind == Handled::Trigger));
         }
     }
     std::sort(next_.begin(), next_.end());

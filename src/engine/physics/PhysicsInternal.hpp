@@ -100,9 +100,10 @@ PendingContact makePending(Collider2D& a, Collider2D& b, bool trigger);
 // that overlap now and reports those that did not at the previous scan.
 class OverlapTracker {
   public:
-    // `live`: the bodies switched on, in the world's order.
-    void Scan(b2World& world, const std::vector<b2Body*>& live, const LayerMatrix& layers,
-              std::vector<PendingContact>& began);
+    // `live`: the bodies switched on, in the world's order; `colliderChanges`: the world's
+    // count of changes to them, their shapes and types.
+    void Scan(b2World& world, const std::vector<b2Body*>& live, std::uint64_t colliderChanges,
+              const LayerMatrix& layers, std::vector<PendingContact>& began);
     // Drops every pair of collider `id`, so its next overlap counts as a new one.
     void Forget(std::uint32_t id);
 
@@ -126,6 +127,10 @@ class OverlapTracker {
     std::vector<std::uint64_t> overlapping_;  // sorted
     std::vector<std::uint64_t> next_;
     std::vector<b2Fixture*> candidates_;
+    // The triggers and kinematic bodies' shapes a scan starts from, in the world's order,
+    // as they stood at a count of the world's collider changes.
+    std::vector<b2Fixture*> scanned_;
+    std::uint64_t scannedAt_ = ~std::uint64_t{0};
     // The tests of the last scan, sorted by key, and those of the scan under way.
     std::vector<Tested> tested_;
     std::vector<Tested> nextTested_;
@@ -159,6 +164,15 @@ struct PhysicsWorld::Impl {
     b2Body* createBody(b2BodyDef& def, BodyLink& link);
     void destroyBody(b2Body& body);
     void setEnabled(b2Body& body, bool on);
+    // Bodies or shapes came, went or switched: every body is synced again and the line
+    // casts' lists are made again.
+    void noteBodiesChanged() {
+        bodiesChanged = true;
+        ++colliderChanges;
+    }
+    // The shapes of switched-on bodies that a line cast with this mask may meet, in the
+    // world's order.
+    const std::vector<b2Fixture*>& castFixtures(int layerMask, bool hitTriggers);
 
     b2World world;
     LayerMatrix layers;
@@ -186,6 +200,19 @@ struct PhysicsWorld::Impl {
     // anything to sync.
     std::vector<PoseFollower*> moved;
     bool bodiesChanged = true;
+    // Counts the changes that decide what a line cast may meet and where the overlap scan
+    // starts from: bodies and shapes that came, went or switched, colliders that changed
+    // layer or trigger flag, bodies that changed type.
+    std::uint64_t colliderChanges = 0;
+    // What casts with one mask may meet, as it stood at a count of colliderChanges; the game
+    // casts with a few masks only.
+    struct CastSet {
+        int layerMask = 0;
+        bool hitTriggers = true;
+        std::uint64_t madeAt = 0;
+        std::vector<b2Fixture*> fixtures;
+    };
+    std::vector<CastSet> castSets;
 };
 
 }  // namespace engine

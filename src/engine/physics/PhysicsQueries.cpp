@@ -114,7 +114,6 @@ std::optional<RaycastHit2D> PhysicsWorld::Linecast(Vec2 from, Vec2 to, int layer
 
 bool PhysicsWorld::LinecastHits(Vec2 from, Vec2 to, int layerMask) {
     SyncTransforms();
-    const QueryFilter filter{layerMask, queriesHitTriggers};
     const b2Vec2 start = toB2(from);
     const bool segment = (to - from).length() > 0.0f;
     b2RayCastInput input;
@@ -123,20 +122,40 @@ bool PhysicsWorld::LinecastHits(Vec2 from, Vec2 to, int layerMask) {
     input.maxFraction = 1.0f;
     // The few colliders the mask lets through are tested directly: the tree walk that
     // finds the nearest costs more than testing them all when any hit will do.
-    const auto wanted = static_cast<std::uint32_t>(layerMask);
-    for (b2Body* body : impl_->live) {
-        if ((linkOf(*body)->colliderLayers & wanted) == 0) continue;
-        for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-            if (!filter.accepts(*f)) continue;
-            if (queriesStartInColliders && f->TestPoint(start)) return true;
-            if (!segment) continue;
-            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-                b2RayCastOutput out;
-                if (f->RayCast(&out, input, child)) return true;
-            }
+    for (b2Fixture* f : impl_->castFixtures(layerMask, queriesHitTriggers)) {
+        if (queriesStartInColliders && f->TestPoint(start)) return true;
+        if (!segment) continue;
+        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            b2RayCastOutput out;
+            if (f->RayCast(&out, input, child)) return true;
         }
     }
     return false;
+}
+
+const std::vector<b2Fixture*>& PhysicsWorld::Impl::castFixtures(int layerMask, bool hitTriggers) {
+    // Beyond this many masks the oldest list makes room.
+    constexpr std::size_t kKeptMasks = 8;
+    auto set = std::find_if(castSets.begin(), castSets.end(), [&](const CastSet& c) {
+        return c.layerMask == layerMask && c.hitTriggers == hitTriggers;
+    });
+    if (set == castSets.end()) {
+        if (castSets.size() == kKeptMasks) castSets.erase(castSets.begin());
+        set = castSets.insert(castSets.end(), CastSet{layerMask, hitTriggers, 0, {}});
+    } else if (set->madeAt == colliderChanges) {
+        return set->fixtures;
+    }
+    set->madeAt = colliderChanges;
+    set->fixtures.clear();
+    const QueryFilter wants{layerMask, hitTriggers};
+    const auto wanted = static_cast<std::uint32_t>(layerMask);
+    for (b2Body* body : live) {
+        if ((linkOf(*body)->colliderLayers & wanted) == 0) continue;
+        for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+            if (wants.accepts(*f)) set->fixtures.push_back(f);
+        }
+    }
+    return set->fixtures;
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::LinecastAll(Vec2 from, Vec2 to, int layerMask) {

@@ -48,7 +48,7 @@ PhysicsWorld::Impl::Impl() : world(b2Vec2(0.0f, -9.81f)) {
 
 b2Body* PhysicsWorld::Impl::createBody(b2BodyDef& def, BodyLink& link) {
     link.serial = nextBodySerial++;
-    bodiesChanged = true;
+    noteBodiesChanged();
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&link);  // NOLINT
     b2Body* body = world.CreateBody(&def);
     link.body = body;
@@ -60,7 +60,7 @@ b2Body* PhysicsWorld::Impl::createBody(b2BodyDef& def, BodyLink& link) {
 }
 
 void PhysicsWorld::Impl::destroyBody(b2Body& body) {
-    bodiesChanged = true;
+    noteBodiesChanged();
     BodyLink& link = *linkOf(body);
     link.transform->removeFollower(link);
     if (link.listed) std::erase(moved, &link);
@@ -74,7 +74,7 @@ void PhysicsWorld::Impl::destroyBody(b2Body& body) {
 void PhysicsWorld::Impl::setEnabled(b2Body& body, bool on) {
     if (body.IsEnabled() == on) return;
     body.SetEnabled(on);
-    bodiesChanged = true;
+    noteBodiesChanged();
     if (!on) {
         std::erase(live, &body);
         return;
@@ -203,7 +203,8 @@ void PhysicsWorld::Simulate(float seconds) {
     for (int i = 0; i < substeps; ++i) {
         world.Step(h, velocityIterations, positionIterations);
         impl_->box2dStepSeconds += static_cast<double>(world.GetProfile().step) / 1000.0;
-        impl_->overlaps.Scan(world, impl_->live, impl_->layers, impl_->began);
+        impl_->overlaps.Scan(world, impl_->live, impl_->colliderChanges, impl_->layers,
+                             impl_->began);
     }
     world.ClearForces();
 
@@ -233,6 +234,8 @@ void PhysicsWorld::writeBack() {
             t.setLocalRotation(toDegrees(angle) - (parent != nullptr ? parent->rotation() : 0.0f));
         }
         const Transform::Pose& now = t.pose();
+        // The transform is listed as moved now, but only to where the body already is.
+        link.syncedVersion = t.version();
         link.syncedPosition = now.position.xy();
         link.syncedRotation = now.rotation;
         link.bodyPosition = p;

@@ -34,6 +34,7 @@ void Rigidbody2D::setBodyType(RigidbodyType2D type) {
     type_ = type;
     if (body_ == nullptr) return;
     body_->SetType(toB2(type));
+    ++world_->impl().colliderChanges;
     refreshMass();
 }
 

@@ -42,16 +42,19 @@ void Preferences::SetString(const std::string& key, std::string value) {
     values_[key] = std::move(value);
 }
 
-bool Preferences::Save() {
+std::string Preferences::FileText() const {
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : values_)
         json[key] = value;
+    // A value that is not UTF-8 is stored with replacement characters rather than lost.
+    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+bool Preferences::Save() {
     std::string error;
     WritePolicy policy;
     policy.sync = sync_;
-    // A value that is not UTF-8 is stored with replacement characters rather than lost.
-    const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (WriteFileAtomic(file_, text + "\n", &error, policy)) return true;
+    if (WriteFileAtomic(file_, FileText(), &error, policy)) return true;
     log_.Error("[Preferences] " + error);
     return false;
 }

@@ -23,6 +23,8 @@ class Preferences {
     void DeleteKey(const std::string& key) { values_.erase(key); }
     // Writes every value to the file; false when the disk refused.
     bool Save();
+    // The text that Save writes, for a caller that writes the file itself.
+    [[nodiscard]] std::string FileText() const;
     // Whether Save flushes the file to the disk before it returns (on by default).
     void setSync(bool sync) { sync_ = sync; }
 
