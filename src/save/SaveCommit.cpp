@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +19,17 @@ namespace {
 SaveError osError(const std::string& what, const std::filesystem::path& path, int err) {
     return {SaveErrorKind::ioError,
             "could not " + what + " " + path.string() + ": " + std::strerror(err)};
+}
+
+// Puts `staged` in place of `target`. Where the system can swap the two names, the old file
+// lives on under the temporary name and the next save overwrites it there: renaming over it
+// would delete it, and deleting a file flushed not long ago waits on the disk (about 5 ms).
+bool swapInto(const std::filesystem::path& staged, const std::filesystem::path& target) {
+#if defined(__linux__)
+    if (::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0)
+        return true;
+#endif
+    return ::rename(staged.c_str(), target.c_str()) == 0;
 }
 
 const char* verbOf(WriteStep step) {
@@ -97,9 +110,11 @@ SaveStatus SaveStore::carryOver(const SaveBatch& batch, const std::filesystem::p
     return {};
 }
 
-SaveStatus SaveStore::makeStaging(const std::filesystem::path& staging, bool& crashed) {
-    // A backup that the keeping rule let go becomes the new save's folder: emptying a folder
-    // costs far less than deleting one and making another, which waits on a busy disk.
+SaveStatus SaveStore::makeStaging(const std::filesystem::path& staging, const SaveBatch& batch,
+                                  bool& crashed) {
+    // A backup that the keeping rule let go becomes the new save's folder, and the files of
+    // it that this save writes again are overwritten where they lie: deleting a folder and
+    // making another, or a file flushed not long ago, waits on a busy disk (about 4 ms a file).
     const std::filesystem::path spare = std::exchange(spare_, {});
     std::error_code ec;
     if (!spare.empty()) {
@@ -107,8 +122,15 @@ SaveStatus SaveStore::makeStaging(const std::filesystem::path& staging, bool& cr
         if (crashed) return moved;
         if (moved.ok()) {
             for (std::filesystem::directory_iterator it(staging, ec), end; !ec && it != end;
-                 it.increment(ec))
-                std::filesystem::remove(it->path(), ec);
+                 it.increment(ec)) {
+                const bool writtenAgain =
+                    std::ranges::any_of(batch.entries(), [&](const SaveBatch::Entry& e) {
+                        return fileIn(staging, e.key) == it->path();
+                    });
+                std::error_code kind;
+                if (!writtenAgain || !it->is_regular_file(kind) || it->is_symlink(kind))
+                    std::filesystem::remove(it->path(), ec);
+            }
             if (!ec) return {};
             std::filesystem::remove_all(staging, ec);
         }
@@ -136,7 +158,8 @@ SaveStatus SaveStore::commit(const SaveBatch& batch, engine::WallTime now) {
         return error;
     };
 
-    if (SaveStatus made = makeStaging(staging, crashed); !made.ok()) return abandon(made.error());
+    if (SaveStatus made = makeStaging(staging, batch, crashed); !made.ok())
+        return abandon(made.error());
     StagedFiles files(WritePolicy{policy_.sync, [&](WriteStep step) {
                                       const WriteFaultAction action = ask(step);
                                       if (action == WriteFaultAction::crash) crashed = true;
@@ -175,8 +198,7 @@ SaveStatus SaveStore::placeBeside(std::span<const SaveBatch::BesideFile> beside,
         const std::filesystem::path staged = temporaryPathFor(file.path);
         std::optional<SaveError> error = refused(WriteStep::rename, staged, crashed);
         if (crashed) return *error;
-        if (!error && !engine::ReplaceFile(staged, file.path, policy_.sync))
-            error = osError("rename", staged, errno);
+        if (!error && !swapInto(staged, file.path)) error = osError("rename", staged, errno);
         if (!error) continue;
         std::error_code ignored;
         std::filesystem::remove(staged, ignored);

@@ -133,8 +133,10 @@ class SaveStore {
                            std::span<const SaveBatch::BesideFile> beside = {});
     // Puts the staged copies of `beside` in place; the save is whole on the disk already.
     SaveStatus placeBeside(std::span<const SaveBatch::BesideFile> beside, bool& crashed) const;
-    // Makes the empty folder `staging` for a new save, from the spare backup when there is one.
-    SaveStatus makeStaging(const std::filesystem::path& staging, bool& crashed);
+    // Makes the folder `staging` for the save `batch`, from the spare backup when there is
+    // one; it holds nothing but files that the batch writes again.
+    SaveStatus makeStaging(const std::filesystem::path& staging, const SaveBatch& batch,
+                           bool& crashed);
     // Links (or copies) the files of the live save that `batch` does not write into `staging`.
     SaveStatus carryOver(const SaveBatch& batch, const std::filesystem::path& staging,
                          StagedFiles& files) const;

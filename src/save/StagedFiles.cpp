@@ -1,6 +1,7 @@
 #include "save/StagedFiles.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -57,8 +58,16 @@ void StagedFiles::closeAll() {
 }
 
 SaveStatus StagedFiles::write(const std::filesystem::path& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return osError("create", path, errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_nlink > 1) {
+        // Shared with another save: that one keeps its bytes, this name gets a file of its own.
+        ::close(fd);
+        if (::unlink(path.c_str()) != 0) return osError("replace", path, errno);
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) return osError("create", path, errno);
+    }
     pending_.push_back({fd, path});
     switch (ask(WriteStep::write)) {
         case WriteFaultAction::crash:
@@ -70,6 +79,9 @@ SaveStatus StagedFiles::write(const std::filesystem::path& path, std::string_vie
             break;
     }
     if (!engine::WriteAll(fd, bytes)) return osError("write", path, errno);
+    // Cuts what is left of longer old bytes; at the same length it frees nothing.
+    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        return osError("write", path, errno);
     return {};
 }
 

@@ -20,7 +20,9 @@ class StagedFiles {
     StagedFiles& operator=(const StagedFiles&) = delete;
     ~StagedFiles();
 
-    // Creates the file `path` holding `bytes`.
+    // Makes the file `path` hold `bytes`. A file already there is overwritten where it lies,
+    // unless it has another name too (it is then replaced): deleting or truncating a file
+    // flushed not long ago waits on the disk's journal.
     SaveStatus write(const std::filesystem::path& path, std::string_view bytes);
     // Gives the file `from` the second name `to`, flushed with the others when `flush` says
     // so (its bytes may not have reached the disk yet). A refusal leaves nothing at `to`; the

@@ -217,7 +217,6 @@ TEST(WholeSave, AStoreFlushesWhatItWritesAndBackupsShareOnlyCarriedFiles) {
     EXPECT_EQ(count(WriteStep::sync), 6);
     EXPECT_EQ(count(WriteStep::folderSync), 2);
     EXPECT_EQ(prefsMark(dir.path()), 2);
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "prefs.json.tmp"));
     // A key whose value did not change still gets a copy of its own, so damage to the live
     // file cannot reach the backup.
     const std::vector<SaveBackup> backups = store.backups();
@@ -227,6 +226,31 @@ TEST(WholeSave, AStoreFlushesWhatItWritesAndBackupsShareOnlyCarriedFiles) {
     EXPECT_FALSE(std::filesystem::equivalent(store.pathOf("GAME_CLEAR"),
                                              backups[0].folder / "GAME_CLEAR.kvs"));
     EXPECT_EQ(loadedMark(store), 2);
+}
+
+TEST(WholeSave, ASpareBackupIsRefilledWithoutTouchingFilesItSharesWithOtherSaves) {
+    // Saves without the hero carry his file over, so the live save and every backup share it;
+    // the backup let go then holds it too, and the save that writes the hero again into that
+    // folder must give the name a file of its own.
+    TempDir dir;
+    RecordingLog log;
+    SaveStore store(dir.path(), log, WritePolicy{false, {}});
+    ASSERT_TRUE(store.commit(Game{1, dir.path()}.batch(), kStart).ok());
+    const int saves = static_cast<int>(SaveStore::keepLatest) + 3;
+    for (int mark = 2; mark <= saves; ++mark) {
+        SaveBatch withoutHero;
+        withoutHero.put("DATA_STONE", mark);
+        ASSERT_TRUE(store.commit(withoutHero, kStart).ok());
+    }
+    ASSERT_TRUE(store.commit(Game{saves + 1, dir.path()}.batch(), kStart).ok());
+
+    EXPECT_EQ(loadedMark(store), saves + 1);
+    const std::vector<SaveBackup> backups = store.backups();
+    ASSERT_EQ(backups.size(), SaveStore::keepLatest);
+    for (const SaveBackup& backup : backups) {
+        SCOPED_TRACE(backup.folder.string());
+        EXPECT_EQ(store.read(backup.folder, "DATA_HERO", DataHero{}).value.heroCoin, 1);
+    }
 }
 
 TEST(WholeSave, ReplacedSavesStayAsBackupsAndUnrelatedFilesCarryOver) {

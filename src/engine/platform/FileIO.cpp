@@ -49,6 +49,22 @@ WriteFaultAction ask(const WriteFault& fault, WriteStep step) {
     return fault ? fault(step) : WriteFaultAction::proceed;
 }
 
+// Puts `tmp` in place of `target`. Over an existing file whose new bytes are not flushed yet, a
+// plain rename makes ext4 push those bytes to the disk on the spot (its guard for programs that
+// never flush), which stalls for milliseconds on a busy disk. Swapping the two names is just as
+// atomic and costs nothing; the old bytes, now under the temporary name, are removed after.
+bool replaceFile(const std::filesystem::path& tmp, const std::filesystem::path& target,
+                 bool flushed) {
+#if defined(__linux__)
+    if (!flushed &&
+        ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        ::unlink(tmp.c_str());
+        return true;
+    }
+#endif
+    return ::rename(tmp.c_str(), target.c_str()) == 0;
+}
+
 }  // namespace
 
 FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
@@ -117,22 +133,6 @@ bool SyncFolder(const std::filesystem::path& folder, std::string* error) {
     return true;
 }
 
-// Puts `tmp` in place of `target`. Over an existing file whose new bytes are not flushed yet, a
-// plain rename makes ext4 push those bytes to the disk on the spot (its guard for programs that
-// never flush), which stalls for milliseconds on a busy disk. Swapping the two names is just as
-// atomic and costs nothing; the old bytes, now under the temporary name, are removed after.
-bool ReplaceFile(const std::filesystem::path& tmp, const std::filesystem::path& target,
-                 bool flushed) {
-#if defined(__linux__)
-    if (!flushed &&
-        ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
-        ::unlink(tmp.c_str());
-        return true;
-    }
-#endif
-    return ::rename(tmp.c_str(), target.c_str()) == 0;
-}
-
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
     std::filesystem::path tmp = target;
     tmp += ".tmp";
@@ -196,7 +196,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content
         case WriteFaultAction::fail:
             return failed("rename", EIO);
         case WriteFaultAction::proceed:
-            if (!ReplaceFile(tmp, path, policy.sync)) return failed("rename", errno);
+            if (!replaceFile(tmp, path, policy.sync)) return failed("rename", errno);
             break;
     }
     if (!policy.sync) return true;

@@ -66,11 +66,6 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // The temporary file that a safe write of `target` fills before renaming it.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
 
-// Renames `tmp` over `target` in one step; `flushed` says whether the bytes of `tmp` are on the
-// disk already. False with errno set when the system refuses.
-bool ReplaceFile(const std::filesystem::path& tmp, const std::filesystem::path& target,
-                 bool flushed);
-
 // Writes `content` into the file `path`, created or truncated, flushed to the disk when
 // `policy` syncs. No temporary file: for files of a folder that is itself renamed into place.
 // A failure removes the half-made file; false and `error` filled.
