@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/AdNetworkSettings.hpp"
 #include "engine/platform/Log.hpp"
-#include "engine/platform/SimulatedAdNetwork.hpp"
-#include "engine/platform/SimulatedStore.hpp"
+#include "engine/platform/StoreSettings.hpp"
 #include "save/LegacyCipher.hpp"
 
 namespace delve {

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+#include <memory>
 
 namespace engine {
 
-// The game's one source of randomness. Every range includes both of its ends.
+// The game's one source of randomness. Every range includes both of its ends. The generator
+// lives in Random.cpp, so that the many files that draw numbers do not all parse <random>.
 class Random {
   public:
-    explicit Random(std::uint64_t seed = 1) : gen_(seed) {}
+    explicit Random(std::uint64_t seed = 1);
+    // A copy continues the same sequence independently of the original.
+    Random(const Random& other);
+    Random& operator=(const Random& other);
+    ~Random();
 
-    void reseed(std::uint64_t seed) { gen_.seed(seed); }
+    void reseed(std::uint64_t seed);
     // A whole number in min..max, both included (swapped if given backwards).
     int Range(int min, int max);
     // A real number in min..max, both included.
@@ -19,7 +24,8 @@ class Random {
     float value();
 
   private:
-    std::mt19937_64 gen_;
+    struct Generator;
+    std::unique_ptr<Generator> gen_;
 };
 
 }  // namespace engine

@@ -5,22 +5,9 @@
 #include <thread>
 
 #include "engine/platform/AdNetwork.hpp"
+#include "engine/platform/AdNetworkSettings.hpp"
 
 namespace engine {
-
-// How the simulated network behaves.
-struct AdNetworkSettings {
-    // Seconds from a load request to its answer.
-    float loadSeconds = 2.0f;
-    // Share of loads that bring an ad (0..1); the rest fail with "No fill".
-    float fillRate = 1.0f;
-    // Share of full-screen shows that fail.
-    float showFailRate = 0.0f;
-    // Share of rewarded views that earn the reward.
-    float rewardRate = 1.0f;
-    // Seconds a full-screen ad runs before the viewer can close it.
-    float countdownSeconds = 5.0f;
-};
 
 // The built-in ad network: it behaves as a real one does, on its own thread, with load
 // latency, missing fill, failed shows and views that earn nothing, all drawn from its own

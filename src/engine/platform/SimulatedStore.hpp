@@ -8,23 +8,9 @@
 
 #include "engine/platform/Random.hpp"
 #include "engine/platform/StoreService.hpp"
+#include "engine/platform/StoreSettings.hpp"
 
 namespace engine {
-
-// How the simulated store behaves and what it sells.
-struct StoreSettings {
-    // The catalogue, all consumables.
-    struct Entry {
-        std::string id;
-        std::string title;
-        std::string price;
-    };
-    std::vector<Entry> products;
-    // Seconds the payment takes once the buyer confirms.
-    float paySeconds = 1.0f;
-    // Share of payments the bank declines (0..1).
-    float declineRate = 0.0f;
-};
 
 // The built-in store: it asks the buyer through the presenter the game gives it, takes
 // its time to pay, may decline, and consumes each completed purchase after the game was
