@@ -8,6 +8,7 @@
 #include "items/Item.hpp"
 #include "items/ItemMgr.hpp"
 #include "save/SaveMgrValues.hpp"
+#include "save/SaveWriter.hpp"
 
 namespace delve {
 namespace {

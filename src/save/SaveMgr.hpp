@@ -11,13 +11,14 @@
 #include "core/SingletonComponent.hpp"
 #include "lang/LangType.hpp"
 #include "save/SafeFile.hpp"
-#include "save/SaveWriter.hpp"
+#include "save/SaveResult.hpp"
 #include "save/StoredGame.hpp"
 
 namespace delve {
 
 class SaveBatch;
 class SaveStore;
+class SaveWriter;
 
 // The save-store manager: one file per key in the data folder's "savedata/", and the
 // language the game speaks, decided once from the device.
@@ -80,7 +81,7 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     // Writes what was gathered since beginSave as one save; `done` hears the outcome on the
     // main thread, at once, or in a later frame with background saves. A save replaced by a
     // newer one before it started is dropped unheard.
-    void commitSave(SaveWriter::Done done);
+    void commitSave(SaveDone done);
     // Returns once no save is being written, its outcome told; whatever reads or changes the
     // save folder calls it first.
     void waitForSaves();
@@ -123,8 +124,8 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
     std::unique_ptr<SaveBatch> batch_;
     // The save holdSaves keeps back: its writing and who hears how it went.
     struct Held {
-        SaveWriter::Work work;
-        SaveWriter::Done done;
+        SaveWork work;
+        SaveDone done;
     };
     std::optional<Held> held_;
     // After the store, so that it finishes with it before the store goes.

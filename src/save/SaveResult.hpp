@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -71,5 +72,10 @@ class [[nodiscard]] SaveResult<void> {
 
 // Success or the error of an operation without a value.
 using SaveStatus = SaveResult<void>;
+
+// The writing of one whole save, which may run on the save writer's thread.
+using SaveWork = std::function<SaveStatus()>;
+// Told what became of a save, on the main thread.
+using SaveDone = std::function<void(const SaveStatus&)>;
 
 }  // namespace delve

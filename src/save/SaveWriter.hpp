@@ -19,9 +19,9 @@ namespace delve {
 class SaveWriter {
   public:
     // The writing of one save, run on the writer's thread.
-    using Work = std::function<SaveStatus()>;
+    using Work = SaveWork;
     // Told what became of a save, on the thread that calls deliver().
-    using Done = std::function<void(const SaveStatus&)>;
+    using Done = SaveDone;
 
     SaveWriter();
     // Finishes the save in hand and the one waiting, so that leaving the game loses nothing.
