@@ -71,6 +71,8 @@ void BM_WindowFrame(benchmark::State& state) {
             if (whole) painter.Invalidate();
             painter.Draw(engine.scenes().active(), area);
         };
+        // The same battle every run, so runs meet the same floor changes.
+        engine.random().reseed(3);
         engine.scenes().LoadScene("main");
         for (int i = 0; i < 30; ++i)
             frame();

@@ -468,6 +468,26 @@ TEST_F(PhysicsTest, ShapeThatTurnsTriggerOrKinematicMeetsWhatItAlreadyOverlaps) 
     }
 }
 
+// A falling body's transform is written from the simulation each frame: what hangs below
+// it follows, and what code changes on it afterwards still reaches its body.
+TEST_F(PhysicsTest, BodyMovedByTheSimulationCarriesItsChildrenAndHearsLaterChanges) {
+    GameObject& crate = box("crate", {0.0f, 3.0f}, {1.0f, 1.0f}, false, RigidbodyType2D::Dynamic);
+    GameObject& flag = box("flag", {0.0f, 0.0f}, {0.2f, 0.2f});
+    flag.SetParent(&crate);
+    flag.transform().setLocalPosition({2.0f, 0.0f, 0.0f});
+    step(30);
+    const float fell = y(crate);
+    ASSERT_LT(fell, 0.0f);
+    const auto hit = world().Linecast({2.0f, fell + 0.5f}, {2.0f, fell - 0.5f});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject().name, "flag");
+    crate.setLayer(6);
+    EXPECT_TRUE(world().LinecastHits({-1.0f, fell}, {1.0f, fell}, engine::LayerBit(6)));
+    crate.transform().setLocalScale({4.0f, 1.0f, 1.0f});
+    EXPECT_TRUE(
+        world().LinecastHits({1.5f, fell + 1.0f}, {1.5f, fell - 1.0f}, engine::LayerBit(6)));
+}
+
 // Two ways to take a body out of the simulation and put it back.
 struct OutCase {
     const char* name;

@@ -241,6 +241,18 @@ void PhysicsWorld::writeBack() {
         link.bodyPosition = p;
         link.bodyAngle = angle;
     }
+    // The bodies written back are listed as moved, but only to where they already are; a
+    // sync would pass over them (and any change from now on lists them again, their poses
+    // being fresh). Bodies below them that moved with them stay listed.
+    std::erase_if(impl_->moved, [](PoseFollower* f) {
+        BodyLink& link = *static_cast<BodyLink*>(f);
+        if (link.transform->version() != link.syncedVersion ||
+            link.transform->gameObject().layer() != link.syncedLayer) {
+            return false;
+        }
+        f->listed = false;
+        return true;
+    });
 }
 
 void PhysicsWorld::deliverContacts() {

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/UiDraw.hpp"
+#include "platform/sdl/Veil.hpp"
 
 namespace delve::sdl {
 
@@ -109,6 +110,7 @@ void FrameRenderer::Draw(engine::Scene* scene, SDL_Rect area) {
         paintVeiled(static_cast<std::size_t>(cmds.rend() - veil) - 1, local);
     } else {
         under_.reset();
+        veiledUnder_.reset();
         lastUnder_.clear();
         painter_.Paint(cmds, dirty_);
     }
@@ -141,6 +143,7 @@ void FrameRenderer::paintVeiled(std::size_t veil, SDL_Rect local) {
         }
         // Copied over whatever is below, as the output itself holds those pixels.
         SDL_SetTextureBlendMode(under_.get(), SDL_BLENDMODE_NONE);
+        veiledUnder_.reset();
         changed.assign(1, local);
     } else {
         changed = DirtyRects(lastUnder_, underNow_, local, 8,
@@ -153,14 +156,38 @@ void FrameRenderer::paintVeiled(std::size_t veil, SDL_Rect local) {
         SDL_RenderSetViewport(&renderer_, &area_);
     }
     std::swap(lastUnder_, underNow_);
-    veiled_.clear();
     DrawCmd base;
     base.kind = DrawCmd::Kind::copy;
     base.texture = under_.get();
     base.dst = local;
     base.bounds = local;
+    auto over = cmds.begin() + static_cast<std::ptrdiff_t>(veil);
+    if (CanVeil(pixelFormat_)) {
+        // The veil laid over a copy of the kept picture by table, where the frame changed.
+        if (!veiledUnder_) {
+            veiledUnder_.reset(SDL_CreateTexture(&renderer_, pixelFormat_,
+                                                 SDL_TEXTUREACCESS_STREAMING, local.w, local.h));
+            if (veiledUnder_) SDL_SetTextureBlendMode(veiledUnder_.get(), SDL_BLENDMODE_NONE);
+        }
+        if (veiledUnder_) {
+            SDL_SetRenderTarget(&renderer_, under_.get());
+            for (const SDL_Rect& r : dirty_) {
+                void* pixels = nullptr;
+                int pitch = 0;
+                if (SDL_LockTexture(veiledUnder_.get(), &r, &pixels, &pitch) != 0) continue;
+                if (SDL_RenderReadPixels(&renderer_, &r, pixelFormat_, pixels, pitch) == 0)
+                    VeilPixels(pixels, pitch, r.w, r.h, pixelFormat_, over->color);
+                SDL_UnlockTexture(veiledUnder_.get());
+            }
+            SDL_SetRenderTarget(&renderer_, nullptr);
+            SDL_RenderSetViewport(&renderer_, &area_);
+            base.texture = veiledUnder_.get();
+            ++over;
+        }
+    }
+    veiled_.clear();
     veiled_.push_back(base);
-    veiled_.insert(veiled_.end(), cmds.begin() + static_cast<std::ptrdiff_t>(veil), cmds.end());
+    veiled_.insert(veiled_.end(), over, cmds.end());
     painter_.Paint(veiled_, dirty_);
 }
 

@@ -46,6 +46,7 @@ class FrameRenderer {
     void Invalidate() {
         whole_ = true;
         under_.reset();
+        veiledUnder_.reset();
     }
     // The rectangles of the output the last frame drew, in output pixels.
     [[nodiscard]] const std::vector<SDL_Rect>& drawnRects() const { return drawn_; }
@@ -83,6 +84,8 @@ class FrameRenderer {
     Uint32 pixelFormat_;
     // The calls under the veil as last painted into `under_`, and this frame's.
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> under_{nullptr, SDL_DestroyTexture};
+    // That picture with the veil laid over it.
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> veiledUnder_{nullptr, SDL_DestroyTexture};
     std::vector<DrawCmd> lastUnder_;
     std::vector<DrawCmd> underNow_;
     std::vector<DrawCmd> veiled_;

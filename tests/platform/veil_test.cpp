@@ -1,0 +1,57 @@
+#include "platform/sdl/Veil.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Every level of every channel appears: red runs along x, green along y, blue and
+// alpha mix both.
+void FillLevels(SDL_Surface& s) {
+    for (int y = 0; y < 256; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch);
+        for (int x = 0; x < 256; ++x) {
+            const auto a = static_cast<Uint32>((x * 7 + y * 3) & 0xFF);
+            const auto b = static_cast<Uint32>((x + y * 5) & 0xFF);
+            row[x] =
+                (a << 24U) | (static_cast<Uint32>(x) << 16U) | (static_cast<Uint32>(y) << 8U) | b;
+        }
+    }
+}
+
+TEST(Veil, GivesThePixelsOfTheRenderersOwnBlendedFill) {
+    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+    const SDL_Color colors[] = {{0, 0, 0, 0}, {255, 255, 255, 0}, {200, 90, 17, 0}};
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        ASSERT_TRUE(delve::sdl::CanVeil(format));
+        Surface ours(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, format), SDL_FreeSurface);
+        Surface theirs(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, format), SDL_FreeSurface);
+        ASSERT_TRUE(ours && theirs) << SDL_GetError();
+        const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(
+            SDL_CreateSoftwareRenderer(theirs.get()), SDL_DestroyRenderer);
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+        for (SDL_Color color : colors) {
+            for (int alpha = 1; alpha < 255; ++alpha) {
+                color.a = static_cast<Uint8>(alpha);
+                FillLevels(*ours);
+                FillLevels(*theirs);
+                delve::sdl::VeilPixels(ours->pixels, ours->pitch, 256, 256, format, color);
+                SDL_SetRenderDrawColor(renderer.get(), color.r, color.g, color.b, color.a);
+                SDL_RenderFillRect(renderer.get(), nullptr);
+                SDL_RenderFlush(renderer.get());
+                ASSERT_EQ(std::memcmp(ours->pixels, theirs->pixels,
+                                      static_cast<std::size_t>(ours->pitch) * 256),
+                          0)
+                    << SDL_GetPixelFormatName(format) << " colour " << int{color.r} << ","
+                    << int{color.g} << "," << int{color.b} << " alpha " << alpha;
+            }
+        }
+    }
+    EXPECT_FALSE(delve::sdl::CanVeil(SDL_PIXELFORMAT_RGB565));
+}
+
+}  // namespace
