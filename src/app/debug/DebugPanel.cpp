@@ -86,7 +86,7 @@ DebugPanel& BuildDebugPanel(engine::Scene& scene, const kit::Art& art, DebugMgr&
 <<<<<<< HEAD
         row.AddComponent<engine::LayoutElement>().setPreferredHeight(kRowHeight);
 =======
-        row.AddComponent<engine::LayoutElement>().preferredHeight = kDebugRowHeight;
+        row.AddComponent<engine::LayoutElement>().setPreferredHeight(kDebugRowHeight);
 >>>>>>> main
         engine::Button& run = kit::TextButton(scene, art, name, row, name, 8);
         kit::Place(run.gameObject(), {0, 0}, {0.52f, 1}, {0, 0}, {-2, -2});

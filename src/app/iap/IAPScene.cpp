@@ -54,7 +54,7 @@ void BuildPackButton(engine::Scene& scene, const kit::Art& art, GameObject& list
 <<<<<<< HEAD
     row.AddComponent<engine::LayoutElement>().setPreferredHeight(kRowHeight);
 =======
-    row.AddComponent<engine::LayoutElement>().preferredHeight = kStoreRowHeight;
+    row.AddComponent<engine::LayoutElement>().setPreferredHeight(kStoreRowHeight);
 >>>>>>> main
     auto& ctrl = row.AddComponent<IAPBtnCtrl>();
     ctrl.productId = pack.id;
