@@ -83,11 +83,7 @@ DebugPanel& BuildDebugPanel(engine::Scene& scene, const kit::Art& art, DebugMgr&
     for (const DebugCommand& c : kDebugCommands) {
         const std::string name(c.name);
         GameObject& row = kit::Node(scene, name + "Row", list, {0, 1}, {1, 1}, {0, 0}, {0, 0});
-<<<<<<< HEAD
-        row.AddComponent<engine::LayoutElement>().setPreferredHeight(kRowHeight);
-=======
         row.AddComponent<engine::LayoutElement>().setPreferredHeight(kDebugRowHeight);
->>>>>>> main
         engine::Button& run = kit::TextButton(scene, art, name, row, name, 8);
         kit::Place(run.gameObject(), {0, 0}, {0.52f, 1}, {0, 0}, {-2, -2});
         run.onClick.AddListener([&panel, name] { panel.RunCommand(name); });

@@ -51,11 +51,7 @@ void BuildPackButton(engine::Scene& scene, const kit::Art& art, GameObject& list
                      const IAPPack& pack) {
     engine::Button& btn = kit::PressButton(scene, art, "iapBtn" + std::to_string(index), list);
     GameObject& row = btn.gameObject();
-<<<<<<< HEAD
-    row.AddComponent<engine::LayoutElement>().setPreferredHeight(kRowHeight);
-=======
     row.AddComponent<engine::LayoutElement>().setPreferredHeight(kStoreRowHeight);
->>>>>>> main
     auto& ctrl = row.AddComponent<IAPBtnCtrl>();
     ctrl.productId = pack.id;
     btn.onClick.AddListener([&ctrl] { ctrl.Buy(); });
