@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstring>
-#include <type_traits>
+#include <array>
+#include <bit>
 
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Scene.hpp"
@@ -13,8 +13,8 @@ namespace engine {
 // again after such a change.
 template <class T>
 void StoreLayoutSetting(const Component& owner, T& field, const T& value) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    using Bits = std::array<unsigned char, sizeof(T)>;
+    if (std::bit_cast<Bits>(field) == std::bit_cast<Bits>(value)) return;
     field = value;
     owner.scene().NoteLayoutChange();
 }
