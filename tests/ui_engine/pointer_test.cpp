@@ -70,6 +70,29 @@ TEST_F(PointerTest, ClickByNameAndLaterCanvasOnTop) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"front", "back"}));
 }
 
+// The list of top canvases is kept between frames, so it must follow every switch, move
+// and order change of a canvas.
+TEST_F(PointerTest, TopCanvasesFollowSwitchesNestingAndOrder) {
+    auto& overlay = engine::CreateCanvas(scene(), "Overlay");
+    engine::Canvas* main = canvas().GetComponent<engine::Canvas>();
+    engine::Canvas* over = overlay.GetComponent<engine::Canvas>();
+    using Roots = std::vector<engine::Canvas*>;
+    EXPECT_EQ(ui().roots(), (Roots{main, over}));
+    overlay.SetActive(false);
+    EXPECT_EQ(ui().roots(), (Roots{main}));
+    overlay.SetActive(true);
+    over->setEnabled(false);
+    EXPECT_EQ(ui().roots(), (Roots{main}));
+    over->setEnabled(true);
+    overlay.SetParent(&canvas());
+    EXPECT_EQ(ui().roots(), (Roots{main}));
+    overlay.SetParent(nullptr);
+    over->sortingOrder = -1;
+    EXPECT_EQ(ui().roots(), (Roots{over, main}));
+    scene().Destroy(overlay);
+    EXPECT_EQ(ui().roots(), (Roots{main}));
+}
+
 TEST_F(PointerTest, CanvasGroupsBlockOrPassTouches) {
     button("game", canvas());
     // A full-screen message box over the game.

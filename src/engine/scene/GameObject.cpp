@@ -14,13 +14,11 @@ GameObject::GameObject(Scene& scene, std::string objectName)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    if (activeCache_ < 0) {
-        const bool active =
-            activeSelf_ && !isDestroyed() && (parent_ == nullptr || parent_->activeInHierarchy());
-        activeCache_ = active ? 1 : 0;
-    }
-    return activeCache_ == 1;
+bool GameObject::findActive() const {
+    const bool active =
+        activeSelf_ && !isDestroyed() && (parent_ == nullptr || parent_->activeInHierarchy());
+    activeCache_ = active ? 1 : 0;
+    return active;
 }
 
 void GameObject::invalidateActive() {

@@ -35,7 +35,9 @@ class GameObject : public Object {
     // The object's own switch.
     [[nodiscard]] bool activeSelf() const { return activeSelf_; }
     // Active itself and under active parents all the way up.
-    [[nodiscard]] bool activeInHierarchy() const;
+    [[nodiscard]] bool activeInHierarchy() const {
+        return activeCache_ >= 0 ? activeCache_ == 1 : findActive();
+    }
     // Switches the object; enable/disable hooks run through the whole subtree.
     void SetActive(bool active);
 
@@ -124,6 +126,8 @@ class GameObject : public Object {
     void markSubtreeDestroyed();
     void removeDestroyedComponents();
     void detachChild(GameObject* child);
+    // Works activeInHierarchy out again and keeps the answer.
+    [[nodiscard]] bool findActive() const;
     // Forgets the cached activeInHierarchy of the whole subtree.
     void invalidateActive();
     // Forgets the remembered component lookups.

@@ -338,6 +338,7 @@ std::vector<std::size_t> RevealCuts(std::string_view raw) {
     // Every reveal is a prefix of the text: it stops inside a text token, or else runs on
     // through the tags that follow the last character shown, up to the next visible one.
     std::vector<std::size_t> cuts;
+    cuts.reserve(raw.size() + 1);  // at most one cut a byte, and the whole text
     std::size_t at = 0;
     bool waiting = true;  // the cut after the characters counted so far is still open
     for (const Token& t : Tokenize(raw)) {

@@ -318,16 +318,38 @@ void UiSystem::Enlist(Canvas& canvas) {
     };
     canvases_.insert(std::upper_bound(canvases_.begin(), canvases_.end(), &canvas, before),
                      &canvas);
+    rootsKnown_ = false;
 }
 
 void UiSystem::Delist(Canvas& canvas) {
     std::erase(canvases_, &canvas);
+    rootsKnown_ = false;
+}
+
+bool UiSystem::rootsCurrent() const {
+    // A destroyed canvas changed the shape, so the rest may be asked.
+    if (!rootsKnown_ || rootsShape_ != scene_.shapeChanges()) return false;
+    for (std::size_t i = 0; i < canvases_.size(); ++i) {
+        const Canvas& c = *canvases_[i];
+        const CanvasSeen& seen = rootsSeen_[i];
+        // isActiveAndEnabled(), spelled out so that it inlines.
+        const bool running = c.enabled() && !c.isDestroyed() && c.gameObject().activeInHierarchy();
+        if (running != seen.running || c.sortingOrder != seen.sortingOrder) return false;
+    }
+    return true;
 }
 
 const std::vector<Canvas*>& UiSystem::roots() const {
+    if (rootsCurrent()) return roots_;
+    rootsSeen_.clear();
+    for (const Canvas* c : canvases_)
+        rootsSeen_.push_back({!c->isDestroyed() && c->isActiveAndEnabled(), c->sortingOrder});
+    rootsShape_ = scene_.shapeChanges();
+    rootsKnown_ = true;
     roots_.clear();
-    for (Canvas* c : canvases_) {
-        if (c->isDestroyed() || !c->isActiveAndEnabled()) continue;
+    for (std::size_t i = 0; i < canvases_.size(); ++i) {
+        Canvas* c = canvases_[i];
+        if (!rootsSeen_[i].running) continue;
         bool nested = false;
         for (GameObject* o = c->gameObject().parent(); o != nullptr && !nested; o = o->parent())
             nested = o->GetComponent<Canvas>() != nullptr;

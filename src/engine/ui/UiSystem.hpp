@@ -163,9 +163,22 @@ class UiSystem : public SceneSystem {
     // it stands.
     void planLayoutReads();
 
+    // Whether roots_ still holds: no canvas came or went, the tree kept its shape, and
+    // every canvas its switch and sorting order.
+    [[nodiscard]] bool rootsCurrent() const;
+
     Scene& scene_;
     std::vector<Canvas*> canvases_;
     mutable std::vector<Canvas*> roots_;
+    // What roots_ was found under: the tree's count of shape changes and, for each of
+    // canvases_, whether it ran and its sorting order.
+    struct CanvasSeen {
+        bool running;
+        int sortingOrder;
+    };
+    mutable bool rootsKnown_ = false;
+    mutable std::uint64_t rootsShape_ = 0;
+    mutable std::vector<CanvasSeen> rootsSeen_;
     // The objects the inputs are read from, found while the tree had this change count
     // and these root canvases: the tree's shape only changes with the count, so the
     // search runs again only then, not every frame.
