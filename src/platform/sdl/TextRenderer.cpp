@@ -20,7 +20,7 @@ namespace {
 
 constexpr long kKeepTextFrames = 120;
 // How often the layouts and textures no frame used for that long are looked for.
-constexpr long kSweepFrames = 32;
+constexpr long kTextSweepFrames = 32;
 
 // What a layout depends on, written into `k`.
 void Key(std::string& k, const engine::Text& t, float w, float h, float ppu) {
@@ -243,7 +243,7 @@ void TextRenderer::Draw(DrawList& out, const engine::Text& text, SDL_FRect box, 
 void TextRenderer::EndFrame() {
     ++frame_;
     // A layout and its textures are let go together, at the same look.
-    if (frame_ % kSweepFrames != 0) return;
+    if (frame_ % kTextSweepFrames != 0) return;
     std::erase_if(layouts_,
                   [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepTextFrames; });
     for (auto it = rendered_.begin(); it != rendered_.end();) {
