@@ -20,13 +20,30 @@ export CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache
 
-# Each stage's wall time is printed as the next one starts, to see where a slow run went.
+# Each stage's wall and processor time (its commands' user and system time) is printed as
+# the next one starts, to see where a slow run went.
 stage_name=""
 stage_start=$SECONDS
+stage_cpu=0
+# Scratch space of this run alone: several checkouts may run the checks at once.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+times_file="$scratch/times"
+# Processor seconds the finished commands of this script took so far, into cpu_now (the
+# builtin `times` must run in this shell, not in a subshell, to count them).
+cpu_now=0
+read_cpu() {
+  times >"$times_file"
+  cpu_now=$(awk 'NR == 2 { for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); n += t[1] * 60 + t[2] } }
+                 END { printf "%d", n }' "$times_file")
+}
 stage() {
-  [ -n "$stage_name" ] && echo "-- $stage_name: $((SECONDS - stage_start)) s"
+  read_cpu
+  [ -n "$stage_name" ] &&
+    echo "-- $stage_name: $((SECONDS - stage_start)) s, $((cpu_now - stage_cpu)) s of CPU"
   stage_name="$1"
   stage_start=$SECONDS
+  stage_cpu=$cpu_now
   [ -n "$1" ] && echo "== $1"
   return 0
 }
@@ -43,15 +60,12 @@ python3 tools/content/art_index.py --check
 # The tests run once, in the sanitizer build: the same tests a plain build would run, with
 # memory and undefined-behaviour checks on top (the code has no assert for NDEBUG to hide).
 # That build optimises at -O1 with line tables only, as the sanitizers advise: it compiles
-# in about 60% of the time of -O2 -g and its reports still name file and line.
+# in about 60% of the time of -O2 -g and its reports still name file and line. Each target's
+# sources compile in batches (cmake/Unity.cmake, scripts/build_batched.sh).
 stage "sanitizer build (warnings as errors)"
-cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize
+scripts/build_batched.sh sanitize
 stage "tests under the sanitizers"
 ctest --preset sanitize -j "$(nproc)"
-# Scratch space of this run alone: several checkouts may run the checks at once.
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 sandir="$scratch/data"
 stage "headless game under the sanitizers"
 build/sanitize/delve --headless --seconds 600 --seed 7 --data-dir "$sandir" --report >/dev/null

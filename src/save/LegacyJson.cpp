@@ -84,8 +84,8 @@ void appendRecord(std::string& out, const Record& record) {
 }
 
 template <class T>
-SaveResult<T> parseLegacy(std::string_view json) {
-    OrderedJson parsed = OrderedJson::parse(json, nullptr, /*allow_exceptions=*/false);
+SaveResult<T> parseLegacy(std::string_view text) {
+    OrderedJson parsed = OrderedJson::parse(text, nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded()) return SaveError{SaveErrorKind::badJson, "the text is not JSON"};
     try {
         return fromJsonOver(parsed, T{});
@@ -157,12 +157,12 @@ std::string legacyJson(const std::vector<itemSaveData>& items) {
     return out;
 }
 
-SaveResult<otherSaveData> parseLegacyOther(std::string_view json) {
-    return parseLegacy<otherSaveData>(json);
+SaveResult<otherSaveData> parseLegacyOther(std::string_view text) {
+    return parseLegacy<otherSaveData>(text);
 }
 
-SaveResult<std::vector<itemSaveData>> parseLegacyItems(std::string_view json) {
-    return parseLegacy<std::vector<itemSaveData>>(json);
+SaveResult<std::vector<itemSaveData>> parseLegacyItems(std::string_view text) {
+    return parseLegacy<std::vector<itemSaveData>>(text);
 }
 
 }  // namespace delve

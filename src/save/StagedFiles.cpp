@@ -14,7 +14,7 @@
 namespace delve {
 namespace {
 
-SaveError osError(const std::string& what, const std::filesystem::path& path, int err) {
+SaveError stagedOsError(const std::string& what, const std::filesystem::path& path, int err) {
     return {SaveErrorKind::ioError,
             "could not " + what + " " + path.string() + ": " + std::strerror(err)};
 }
@@ -30,7 +30,7 @@ std::optional<SaveError> stoppedAt(WriteFaultAction action, const char* what,
         case WriteFaultAction::crash:
             return cutShort(what, path);
         case WriteFaultAction::fail:
-            return osError(what, path, EIO);
+            return stagedOsError(what, path, EIO);
         case WriteFaultAction::proceed:
             break;
     }
@@ -59,14 +59,14 @@ void StagedFiles::closeAll() {
 
 SaveStatus StagedFiles::write(const std::filesystem::path& path, std::string_view bytes) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return osError("create", path, errno);
+    if (fd < 0) return stagedOsError("create", path, errno);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || info.st_nlink > 1) {
         // Shared with another save: that one keeps its bytes, this name gets a file of its own.
         ::close(fd);
-        if (::unlink(path.c_str()) != 0) return osError("replace", path, errno);
+        if (::unlink(path.c_str()) != 0) return stagedOsError("replace", path, errno);
         fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0) return osError("create", path, errno);
+        if (fd < 0) return stagedOsError("create", path, errno);
     }
     pending_.push_back({fd, path});
     switch (ask(WriteStep::write)) {
@@ -74,14 +74,14 @@ SaveStatus StagedFiles::write(const std::filesystem::path& path, std::string_vie
             engine::WriteAll(fd, bytes.substr(0, bytes.size() / 2));
             return cutShort("write", path);
         case WriteFaultAction::fail:
-            return osError("write", path, ENOSPC);
+            return stagedOsError("write", path, ENOSPC);
         case WriteFaultAction::proceed:
             break;
     }
-    if (!engine::WriteAll(fd, bytes)) return osError("write", path, errno);
+    if (!engine::WriteAll(fd, bytes)) return stagedOsError("write", path, errno);
     // Cuts what is left of longer old bytes; at the same length it frees nothing.
     if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
-        return osError("write", path, errno);
+        return stagedOsError("write", path, errno);
     return {};
 }
 
@@ -91,14 +91,14 @@ SaveStatus StagedFiles::link(const std::filesystem::path& from, const std::files
         case WriteFaultAction::crash:
             return cutShort("link", to);
         case WriteFaultAction::fail:
-            return osError("link", to, EMLINK);
+            return stagedOsError("link", to, EMLINK);
         case WriteFaultAction::proceed:
             break;
     }
-    if (::link(from.c_str(), to.c_str()) != 0) return osError("link", to, errno);
+    if (::link(from.c_str(), to.c_str()) != 0) return stagedOsError("link", to, errno);
     if (!flush || !policy_.sync) return {};
     const int fd = ::open(to.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return osError("open", to, errno);
+    if (fd < 0) return stagedOsError("open", to, errno);
     pending_.push_back({fd, to});
     return {};
 }
@@ -118,7 +118,7 @@ SaveStatus StagedFiles::flushAll(const std::filesystem::path& folder) {
         if (i == pending_.size()) {
             (void)engine::SyncFolder(folder, &errors[i]);
         } else if (::fdatasync(pending_[i].fd) != 0) {
-            errors[i] = osError("sync", pending_[i].path, errno).message;
+            errors[i] = stagedOsError("sync", pending_[i].path, errno).message;
         }
     };
     {
@@ -141,7 +141,7 @@ SaveStatus StagedFiles::finish(const std::filesystem::path& folder) {
         const int fd = file.fd;
         file.fd = -1;
         // A late write error shows only here.
-        if (::close(fd) != 0) return osError("close", file.path, errno);
+        if (::close(fd) != 0) return stagedOsError("close", file.path, errno);
     }
     pending_.clear();
     return {};

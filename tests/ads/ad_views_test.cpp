@@ -18,7 +18,7 @@
 namespace delve::testing {
 namespace {
 
-constexpr int kCoupon = 352;
+constexpr int kViewCoupon = 352;
 
 // The main scene on the simulated network, drawn as the player sees it.
 class AdViews : public AdScene {
@@ -46,9 +46,9 @@ class AdViews : public AdScene {
     void useCoupon() {
         seconds(10.5);
         ItemMgr& items = *ItemMgr::Inst();
-        items.addItem(kCoupon, 1, -1);
+        items.addItem(kViewCoupon, 1, -1);
         for (const ItemPtr& item : items.itemList)
-            if (item->Id == kCoupon) items.UseItem(item);
+            if (item->Id == kViewCoupon) items.UseItem(item);
         frames(1);
     }
 };
@@ -65,7 +65,7 @@ TEST_F(AdViews, TheBannerAppearsInItsStripOnceLoaded) {
 TEST_F(AdViews, ARewardedAdCountsDownThenTheViewerClosesItAndIsPaid) {
     StartMain();
     useCoupon();
-    EXPECT_EQ(count(kCoupon), 0);
+    EXPECT_EQ(count(kViewCoupon), 0);
     EXPECT_TRUE(shown("adOverlay"));
     EXPECT_TRUE(shown("adCountdown"));
     EXPECT_FALSE(shown("adCloseBtn"));
@@ -111,9 +111,9 @@ TEST(AdRuns, TheSameSeedGivesTheSameReportWithAdsShownAndPaid) {
         for (int f = 0; f < 70 * 30; ++f) {
             if (f % (15 * 30) == 11 * 30) {
                 ItemMgr& items = *ItemMgr::Inst();
-                items.addItem(kCoupon, 1, -1);
+                items.addItem(kViewCoupon, 1, -1);
                 for (const ItemPtr& item : items.itemList)
-                    if (item->Id == kCoupon) items.UseItem(item);
+                    if (item->Id == kViewCoupon) items.UseItem(item);
             }
             engine.Step(engine.frameSeconds());
         }

@@ -12,12 +12,12 @@ namespace {
 
 namespace rx = engine::rx;
 
-struct Holder : engine::Component {};
+struct RxHolder : engine::Component {};
 
 class RxTest : public delve::testing::EngineFixture {
   protected:
-    Holder& make(const char* name) { return scene().CreateObject(name).AddComponent<Holder>(); }
-    Holder& holder = make("holder");
+    RxHolder& make(const char* name) { return scene().CreateObject(name).AddComponent<RxHolder>(); }
+    RxHolder& holder = make("holder");
     std::vector<std::string> log;
 };
 
@@ -37,8 +37,8 @@ TEST_F(RxTest, EveryUpdateRunsFilteredRulesInSubscriptionOrderFromTheNextFrame) 
 }
 
 TEST_F(RxTest, EveryUpdateStopsAtOnceWhenItsOwnerIsDestroyedMidFrame) {
-    Holder& victim = make("victim");
-    engine::Ref<Holder> victimRef = victim;
+    RxHolder& victim = make("victim");
+    engine::Ref<RxHolder> victimRef = victim;
     int victimCalls = 0;
     // The first rule destroys the owner of the second within the same frame.
     rx::EveryUpdate(holder).Subscribe([&] {
@@ -97,8 +97,8 @@ TEST_F(RxTest, TimerTicksOnceAndLongFramesCatchUpIntervalTicks) {
 }
 
 TEST_F(RxTest, SubjectBindingsFollowTheirOwnersLifeAndSwitch) {
-    Holder& panel = make("panel");
-    Holder& button = make("button");
+    RxHolder& panel = make("panel");
+    RxHolder& button = make("button");
     auto clicks = std::make_unique<rx::Subject<rx::Unit>>();
     int bound = 0, whileEnabled = 0, once = 0;
     clicks->Subscribe([&] { ++bound; }).AddTo(panel);

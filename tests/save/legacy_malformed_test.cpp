@@ -55,48 +55,48 @@ TEST_P(LegacyMalformed, FailsWithItsKind) {
 }
 
 using K = SaveErrorKind;
-constexpr bool item = true;
-constexpr bool other = false;
+constexpr bool kItemFile = true;
+constexpr bool kOtherFile = false;
 
 INSTANTIATE_TEST_SUITE_P(
     Framing, LegacyMalformed,
-    ::testing::Values(Malformed{"empty_file", item, Body::raw, "", K::badLength},
-                      Malformed{"length_cut_off", other, Body::raw, "\x80", K::badLength},
-                      Malformed{"length_of_six_bytes", item, Body::raw, "\x80\x80\x80\x80\x80\x01",
-                                K::badLength},
-                      Malformed{"huge_length", other, Body::raw,
+    ::testing::Values(Malformed{"empty_file", kItemFile, Body::raw, "", K::badLength},
+                      Malformed{"length_cut_off", kOtherFile, Body::raw, "\x80", K::badLength},
+                      Malformed{"length_of_six_bytes", kItemFile, Body::raw,
+                                "\x80\x80\x80\x80\x80\x01", K::badLength},
+                      Malformed{"huge_length", kOtherFile, Body::raw,
                                 "\xFF\xFF\xFF\xFF\x07"
                                 "abc",
                                 K::badLength},
-                      Malformed{"length_beyond_32_bits", item, Body::raw,
+                      Malformed{"length_beyond_32_bits", kItemFile, Body::raw,
                                 "\xFF\xFF\xFF\xFF\x7F"
                                 "abc",
                                 K::badLength},
-                      Malformed{"short_text", other, Body::raw,
+                      Malformed{"short_text", kOtherFile, Body::raw,
                                 "\x0C"
                                 "vCKnx6E",
                                 K::badLength},
-                      Malformed{"bytes_after_the_text", item, Body::raw,
+                      Malformed{"bytes_after_the_text", kItemFile, Body::raw,
                                 "\x0C"
                                 "vCKnx6ESAY0=\n",
                                 K::badLength},
-                      Malformed{"stray_character", item, Body::raw,
+                      Malformed{"stray_character", kItemFile, Body::raw,
                                 "\x0C"
                                 "vCKnx6ES!Y0=",
                                 K::badBase64},
-                      Malformed{"padding_inside", other, Body::raw,
+                      Malformed{"padding_inside", kOtherFile, Body::raw,
                                 "\x0C"
                                 "vC=nx6ESAY0=",
                                 K::badBase64},
-                      Malformed{"unpadded_base64", item, Body::raw,
+                      Malformed{"unpadded_base64", kItemFile, Body::raw,
                                 "\x0B"
                                 "vCKnx6ESAY0",
                                 K::badBase64},
-                      Malformed{"non_ascii_in_text", other, Body::raw,
+                      Malformed{"non_ascii_in_text", kOtherFile, Body::raw,
                                 "\x0D"
                                 "vCKnx6ES\xC3\xA9Y0=",
                                 K::badBase64},
-                      Malformed{"partial_block", item, Body::raw,
+                      Malformed{"partial_block", kItemFile, Body::raw,
                                 "\x08"
                                 "AAAAAAA=",
                                 K::badCipherText}),
@@ -105,21 +105,23 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Contents, LegacyMalformed,
     ::testing::Values(
-        Malformed{"bad_padding", item, Body::unpadded, "[]xxxxxx", K::wrongKeyOrPadding},
-        Malformed{"non_ascii_json", other, Body::enciphered, "{\"causeOfDeath\":\"\xC3\xA9\"}",
+        Malformed{"bad_padding", kItemFile, Body::unpadded, "[]xxxxxx", K::wrongKeyOrPadding},
+        Malformed{"non_ascii_json", kOtherFile, Body::enciphered, "{\"causeOfDeath\":\"\xC3\xA9\"}",
                   K::notAscii},
-        Malformed{"not_json", item, Body::enciphered, R"([{"itemId":1)", K::badJson},
-        Malformed{"lone_surrogate", other, Body::enciphered, R"({"causeOfDeath":"\uD800"})",
+        Malformed{"not_json", kItemFile, Body::enciphered, R"([{"itemId":1)", K::badJson},
+        Malformed{"lone_surrogate", kOtherFile, Body::enciphered, R"({"causeOfDeath":"\uD800"})",
                   K::badJson},
-        Malformed{"object_for_list", item, Body::enciphered, R"({"itemId":1})", K::wrongShape},
-        Malformed{"list_for_object", other, Body::enciphered, "[]", K::wrongShape},
-        Malformed{"string_for_int", item, Body::enciphered, R"([{"itemId":"7"}])", K::wrongShape},
-        Malformed{"fraction_for_int", item, Body::enciphered, R"([{"itemNum":1.5}])",
+        Malformed{"object_for_list", kItemFile, Body::enciphered, R"({"itemId":1})", K::wrongShape},
+        Malformed{"list_for_object", kOtherFile, Body::enciphered, "[]", K::wrongShape},
+        Malformed{"string_for_int", kItemFile, Body::enciphered, R"([{"itemId":"7"}])",
                   K::wrongShape},
-        Malformed{"int_beyond_32_bits", item, Body::enciphered, R"([{"itemLv":2147483648}])",
+        Malformed{"fraction_for_int", kItemFile, Body::enciphered, R"([{"itemNum":1.5}])",
                   K::wrongShape},
-        Malformed{"number_for_bool", other, Body::enciphered, R"({"reviewFlg":1})", K::wrongShape},
-        Malformed{"list_for_string", other, Body::enciphered, R"({"causeOfDeath":["x"]})",
+        Malformed{"int_beyond_32_bits", kItemFile, Body::enciphered, R"([{"itemLv":2147483648}])",
+                  K::wrongShape},
+        Malformed{"number_for_bool", kOtherFile, Body::enciphered, R"({"reviewFlg":1})",
+                  K::wrongShape},
+        Malformed{"list_for_string", kOtherFile, Body::enciphered, R"({"causeOfDeath":["x"]})",
                   K::wrongShape}),
     testing::CaseName());
 

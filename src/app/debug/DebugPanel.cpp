@@ -20,7 +20,7 @@ using engine::GameObject;
 // Above the screen and its panels, below the store's dialog and the ads.
 constexpr int kDebugCanvasOrder = 80;
 constexpr float kHeading = 40.0f;
-constexpr float kRowHeight = 30.0f;
+constexpr float kDebugRowHeight = 30.0f;
 
 engine::Button& StepButton(engine::Scene& scene, const kit::Art& art, const std::string& name,
                            GameObject& parent, const std::string& label, float anchorX) {
@@ -83,7 +83,7 @@ DebugPanel& BuildDebugPanel(engine::Scene& scene, const kit::Art& art, DebugMgr&
     for (const DebugCommand& c : kDebugCommands) {
         const std::string name(c.name);
         GameObject& row = kit::Node(scene, name + "Row", list, {0, 1}, {1, 1}, {0, 0}, {0, 0});
-        row.AddComponent<engine::LayoutElement>().preferredHeight = kRowHeight;
+        row.AddComponent<engine::LayoutElement>().preferredHeight = kDebugRowHeight;
         engine::Button& run = kit::TextButton(scene, art, name, row, name, 8);
         kit::Place(run.gameObject(), {0, 0}, {0.52f, 1}, {0, 0}, {-2, -2});
         run.onClick.AddListener([&panel, name] { panel.RunCommand(name); });

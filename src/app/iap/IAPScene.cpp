@@ -26,8 +26,8 @@ using engine::TextAnchor;
 
 // Above the screen's own panels, below the store's dialog.
 constexpr int kIAPCanvasOrder = 50;
-constexpr float kHeading = 40.0f;
-constexpr float kRowHeight = 52.0f;
+constexpr float kStoreHeading = 40.0f;
+constexpr float kStoreRowHeight = 52.0f;
 constexpr float kRowGap = 6.0f;
 
 // The built-in catalogue with the titles and prices settings.json gives.
@@ -51,7 +51,7 @@ void BuildPackButton(engine::Scene& scene, const kit::Art& art, GameObject& list
                      const IAPPack& pack) {
     engine::Button& btn = kit::PressButton(scene, art, "iapBtn" + std::to_string(index), list);
     GameObject& row = btn.gameObject();
-    row.AddComponent<engine::LayoutElement>().preferredHeight = kRowHeight;
+    row.AddComponent<engine::LayoutElement>().preferredHeight = kStoreRowHeight;
     auto& ctrl = row.AddComponent<IAPBtnCtrl>();
     ctrl.productId = pack.id;
     btn.onClick.AddListener([&ctrl] { ctrl.Buy(); });
@@ -78,15 +78,15 @@ void BuildPanel(engine::Scene& scene, const kit::Art& art, IAPMgr& iap) {
     GameObject& pnl = kit::Backdrop(scene, "iapPnl", canvasObj);
     iap.iapCG = &pnl.AddComponent<engine::CanvasGroup>();
     const float rows = static_cast<float>(kIAPPacks.size());
-    const float height = kHeading + rows * (kRowHeight + kRowGap) + 12.0f;
+    const float height = kStoreHeading + rows * (kStoreRowHeight + kRowGap) + 12.0f;
     GameObject& sheet =
         kit::Node(scene, "iapSheet", pnl, {0, 0.5f}, {1, 0.5f}, {0, 20}, {-16, height});
     kit::Skin(sheet, art, "panel");
     GameObject& heading = kit::Node(scene, "iapHeading", sheet, {0, 1}, {1, 1}, {0, -4},
-                                    {-16, kHeading - 8}, {0.5f, 1});
+                                    {-16, kStoreHeading - 8}, {0.5f, 1});
     iap.labelText = &kit::Caption(scene, "labelText", heading, 15);
-    GameObject& list = kit::Node(scene, "iapList", sheet, {0, 1}, {1, 1}, {0, -kHeading},
-                                 {-16, height - kHeading - 8}, {0.5f, 1});
+    GameObject& list = kit::Node(scene, "iapList", sheet, {0, 1}, {1, 1}, {0, -kStoreHeading},
+                                 {-16, height - kStoreHeading - 8}, {0.5f, 1});
     auto& column = list.AddComponent<engine::VerticalLayoutGroup>();
     column.spacing = kRowGap;
     column.childControlWidth = true;

@@ -32,7 +32,7 @@ std::vector<std::string_view> Words(std::string_view line) {
 }
 
 // A word as a message quotes it: a runaway one is cut short.
-std::string Quoted(std::string_view word) {
+std::string InQuotes(std::string_view word) {
     constexpr std::size_t kLongest = 40;
     if (word.size() > kLongest) return "\"" + std::string(word.substr(0, kLongest)) + "...\"";
     return "\"" + std::string(word) + "\"";
@@ -59,11 +59,11 @@ std::optional<std::string> Parse(const std::vector<std::string_view>& w, ScriptA
         if (auto e = needs(slide ? 2 : 1, slide ? 2 : 1, slide ? "a name and a value" : "a name"))
             return e;
         if (engine::SplitUiPath(w[2]).empty())
-            return Quoted(w[2]) + " is not a name or a path like panel/button";
+            return InQuotes(w[2]) + " is not a name or a path like panel/button";
         action.kind = slide ? Kind::slide : Kind::tap;
         action.target = std::string(w[2]);
         if (slide && !Number(w[3], action.number))
-            return Quoted(w[3]) + " is not a number to set the slider to";
+            return InQuotes(w[3]) + " is not a number to set the slider to";
         return std::nullopt;
     }
     if (verb == "key") {
@@ -74,7 +74,7 @@ std::optional<std::string> Parse(const std::vector<std::string_view>& w, ScriptA
     if (verb == "speed") {
         if (auto e = needs(1, 1, "a factor")) return e;
         if (!Number(w[2], action.number) || action.number <= 0.0f || action.number > 100.0f)
-            return "speed must be above 0 and at most 100 (got " + Quoted(w[2]) + ")";
+            return "speed must be above 0 and at most 100 (got " + InQuotes(w[2]) + ")";
         action.kind = Kind::speed;
         return std::nullopt;
     }
@@ -91,7 +91,7 @@ std::optional<std::string> Parse(const std::vector<std::string_view>& w, ScriptA
         if (args == 2) action.argument = std::string(w[3]);
         return std::nullopt;
     }
-    return "unknown action " + Quoted(verb) + " (try tap, slide, key, speed, shot or debug)";
+    return "unknown action " + InQuotes(verb) + " (try tap, slide, key, speed, shot or debug)";
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ ScriptReading ReadScript(std::string_view text) {
         ScriptAction action;
         action.line = lineNo;
         if (!Number(w[0], action.at) || action.at < 0.0 || action.at > kMaxScriptTime)
-            return fail(Quoted(w[0]) + " is not a time in seconds from 0 to 100000; lines read " +
+            return fail(InQuotes(w[0]) + " is not a time in seconds from 0 to 100000; lines read " +
                         "\"T ACTION ARGS\"");
         if (w.size() < 2) return fail("an action should follow the time");
         if (auto problem = Parse(w, action)) return fail(*problem);

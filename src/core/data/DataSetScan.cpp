@@ -16,7 +16,7 @@ constexpr int kMaxDepth = 64;
 
 // A JSON number as the thorough reader classifies it: a whole number (no fraction, no
 // exponent) or any other.
-struct Number {
+struct ScannedNumber {
     bool whole = false;
     std::int64_t integer = 0;  // when whole
     double real = 0.0;         // always
@@ -71,7 +71,7 @@ class Cursor {
         return false;
     }
 
-    bool Num(Number& out) {
+    bool Num(ScannedNumber& out) {
         SkipSpace();
         const char* start = p_;
         if (p_ < end_ && *p_ == '-') ++p_;
@@ -134,7 +134,7 @@ class Cursor {
             case 'n':
                 return Word("null");
             default: {
-                Number n;
+                ScannedNumber n;
                 return Num(n);
             }
         }
@@ -234,17 +234,18 @@ class Cursor {
 
 // Where a field of record type R goes, and so what kind of value it takes.
 template <class R>
-using Slot = std::variant<int R::*, float R::*, std::string R::*, std::vector<std::string> R::*,
-                          std::array<int, 8> R::*, std::array<float, 2> R::*>;
+using FieldSlot =
+    std::variant<int R::*, float R::*, std::string R::*, std::vector<std::string> R::*,
+                 std::array<int, 8> R::*, std::array<float, 2> R::*>;
 
 template <class R>
-struct Field {
+struct RecordField {
     std::string_view name;
-    Slot<R> slot;
+    FieldSlot<R> slot;
 };
 
 bool ReadInt(Cursor& in, int& out) {
-    Number n;
+    ScannedNumber n;
     if (!in.Num(n) || !n.whole || n.integer < std::numeric_limits<int>::min() ||
         n.integer > std::numeric_limits<int>::max())
         return false;
@@ -253,7 +254,7 @@ bool ReadInt(Cursor& in, int& out) {
 }
 
 bool ReadFloat(Cursor& in, float& out) {
-    Number n;
+    ScannedNumber n;
     if (!in.Num(n)) return false;
     out = static_cast<float>(n.real);
     return true;
@@ -280,7 +281,7 @@ bool ReadArray(Cursor& in, std::array<T, N>& out, ReadOne readOne) {
 }
 
 template <class R>
-bool ReadValue(Cursor& in, R& record, const Slot<R>& slot) {
+bool ReadValue(Cursor& in, R& record, const FieldSlot<R>& slot) {
     return std::visit(
         [&](auto member) {
             auto& target = record.*member;
@@ -304,7 +305,8 @@ bool ReadValue(Cursor& in, R& record, const Slot<R>& slot) {
 
 // One record: every field of `fields` exactly once, anything else skipped.
 template <class R, std::size_t N>
-bool ReadRecord(Cursor& in, const std::array<Field<R>, N>& fields, R& record, std::string& name) {
+bool ReadRecord(Cursor& in, const std::array<RecordField<R>, N>& fields, R& record,
+                std::string& name) {
     static_assert(N <= 64);
     std::uint64_t seen = 0;
     std::size_t guess = 0;  // the files list the fields in one order, so try the next one first
@@ -336,7 +338,7 @@ bool ReadRecord(Cursor& in, const std::array<Field<R>, N>& fields, R& record, st
 }
 
 template <class R, std::size_t N>
-bool ReadRecords(Cursor& in, const std::array<Field<R>, N>& fields, std::vector<R>& out,
+bool ReadRecords(Cursor& in, const std::array<RecordField<R>, N>& fields, std::vector<R>& out,
                  std::string& name) {
     if (!in.Eat('[')) return false;
     if (in.Eat(']')) return true;
@@ -346,7 +348,7 @@ bool ReadRecords(Cursor& in, const std::array<Field<R>, N>& fields, std::vector<
     return in.Eat(']');
 }
 
-const std::array<Field<ItemDBData>, 30> kItemFields = {{
+const std::array<RecordField<ItemDBData>, 30> kItemFields = {{
     {"key", &ItemDBData::key},
     {"index", &ItemDBData::index},
     {"rare", &ItemDBData::rare},
@@ -379,7 +381,7 @@ const std::array<Field<ItemDBData>, 30> kItemFields = {{
     {"des", &ItemDBData::des},
 }};
 
-const std::array<Field<EnemyDBData>, 7> kEnemyFields = {{
+const std::array<RecordField<EnemyDBData>, 7> kEnemyFields = {{
     {"key", &EnemyDBData::key},
     {"index", &EnemyDBData::index},
     {"tag", &EnemyDBData::tag},
@@ -389,7 +391,7 @@ const std::array<Field<EnemyDBData>, 7> kEnemyFields = {{
     {"name", &EnemyDBData::name},
 }};
 
-const std::array<Field<LangDBData>, 2> kTextFields = {{
+const std::array<RecordField<LangDBData>, 2> kTextFields = {{
     {"key", &LangDBData::key},
     {"lang", &LangDBData::lang},
 }};

@@ -6,7 +6,7 @@ namespace engine::tween {
 
 namespace {
 
-constexpr double kTimeSlack = 1e-5;
+constexpr double kSequenceSlack = 1e-5;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void SequenceCore::render(double position) {
     const double p =
         ease == Ease::Linear || duration_ <= 0.0 ? position : eased(position) * duration_;
     for (Item& item : items_) {
-        if (item.at > p + kTimeSlack) break;
+        if (item.at > p + kSequenceSlack) break;
         if (item.tween) {
             item.tween->GoTo(p - item.at);
         } else if (!item.fired) {

@@ -10,6 +10,8 @@ namespace delve::sdl {
 namespace {
 
 constexpr long kKeepFrames = 120;
+// How often the copies no frame used for that long are looked for.
+constexpr long kSweepFrames = 32;
 // Scaled copies kept beyond what the current frame uses. Something that grows or shrinks
 // every frame makes a new size each frame; this bounds what those leave behind.
 constexpr std::size_t kKeepBytes = 24U << 20U;
@@ -185,8 +187,11 @@ void CommandPainter::EndFrame() {
         bytes_ -= it->second.bytes;
         return scaled_.erase(it);
     };
-    for (auto it = scaled_.begin(); it != scaled_.end();)
-        it = frame_ - it->second.lastUsed > kKeepFrames ? drop(it) : std::next(it);
+    // Looking over every kept copy each frame cost more than keeping some a little longer.
+    if (frame_ % kSweepFrames == 0) {
+        for (auto it = scaled_.begin(); it != scaled_.end();)
+            it = frame_ - it->second.lastUsed > kKeepFrames ? drop(it) : std::next(it);
+    }
     if (bytes_ > kKeepBytes) {
         std::vector<std::pair<long, ScaleKey>> old;
         for (const auto& [key, s] : scaled_) {

@@ -18,7 +18,9 @@ namespace delve::sdl {
 
 namespace {
 
-constexpr long kKeepFrames = 120;
+constexpr long kKeepTextFrames = 120;
+// How often the layouts and textures no frame used for that long are looked for.
+constexpr long kSweepFrames = 32;
 
 // What a layout depends on, written into `k`.
 void Key(std::string& k, const engine::Text& t, float w, float h, float ppu) {
@@ -38,7 +40,7 @@ void Key(std::string& k, const engine::Text& t, float w, float h, float ppu) {
     k += t.richText ? 'r' : 'p';
 }
 
-Uint8 Byte(float v) {
+Uint8 TextByte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
@@ -226,23 +228,26 @@ void TextRenderer::Draw(DrawList& out, const engine::Text& text, SDL_FRect box, 
             const SDL_Rect src{static_cast<int>(cell.region.x), static_cast<int>(cell.region.y),
                                cell.width, cell.height};
             const SDL_FRect dst{box.x + p.x, box.y + p.y, p.h, p.h};
-            out.Copy(sheet, &src, dst, {255, 255, 255, Byte(c.a)});
+            out.Copy(sheet, &src, dst, {255, 255, 255, TextByte(c.a)});
             continue;
         }
         Rendered* r = render(p);
         if (r->texture == nullptr) continue;
         const SDL_FRect dst{std::round(box.x + p.x), std::round(box.y + p.y),
                             static_cast<float>(r->w), static_cast<float>(r->h)};
-        out.Copy(r->texture, nullptr, dst, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
+        out.Copy(r->texture, nullptr, dst,
+                 {TextByte(c.r), TextByte(c.g), TextByte(c.b), TextByte(c.a)});
     }
 }
 
 void TextRenderer::EndFrame() {
     ++frame_;
+    // A layout and its textures are let go together, at the same look.
+    if (frame_ % kSweepFrames != 0) return;
     std::erase_if(layouts_,
-                  [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+                  [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepTextFrames; });
     for (auto it = rendered_.begin(); it != rendered_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
+        if (frame_ - it->second.lastUsed > kKeepTextFrames) {
             if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
             it = rendered_.erase(it);
         } else {

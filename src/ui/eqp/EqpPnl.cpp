@@ -18,7 +18,7 @@ namespace delve {
 namespace {
 
 constexpr int FirstAccBtn = 2;
-constexpr int FirstAccFlg = 3;
+constexpr int FirstAccSlotFlg = 3;
 
 // Weapon and shield: a worn piece picked again comes off, another one is put on.
 void WearOrTakeOff(const ItemPtr& item) {
@@ -38,7 +38,7 @@ void WearRingIn(const ItemPtr& item, int slot) {
     if (worn > 0) {
         if (EqpMgr* eqp = EqpMgr::Inst()) eqp->RemoveEquipment(item);
     }
-    if (worn != slot + FirstAccFlg) {
+    if (worn != slot + FirstAccSlotFlg) {
         if (ItemMgr* items = ItemMgr::Inst()) items->EquipAcc(item, slot, true);
     }
 }

@@ -29,7 +29,8 @@ void SlotRow(GameObject& obj) {
     row.childControlHeight = true;
 }
 
-ShortcutBtn& SlotButton(engine::Scene& scene, const kit::Art& art, GameObject& row, int index) {
+ShortcutBtn& ShortcutSlotButton(engine::Scene& scene, const kit::Art& art, GameObject& row,
+                                int index) {
     engine::Button& button =
         kit::PressButton(scene, art, "scBtn" + std::to_string(index), row, "slot");
     GameObject& obj = button.gameObject();
@@ -96,7 +97,7 @@ ShortcutPnl& BuildShortcutPnl(engine::Scene& scene, const kit::Art& art, MenuScr
     SlotRow(bar);
     auto& pnl = bar.AddComponent<ShortcutPnl>();
     for (int i = 0; i < 5; ++i)
-        pnl.scBtnList.emplace_back(&SlotButton(scene, art, bar, i));
+        pnl.scBtnList.emplace_back(&ShortcutSlotButton(scene, art, bar, i));
     BuildChooser(scene, art, band, pnl);
     ShortcutSelPnl& list = BuildChoiceList(scene, art, screen);
     pnl.scSelPnl = &list;

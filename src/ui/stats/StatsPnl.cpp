@@ -23,7 +23,7 @@ using engine::GameObject;
 using engine::TextAnchor;
 
 constexpr float kMargin = 6.0f;
-constexpr float kRowHeight = 15.0f;
+constexpr float kStatsRowHeight = 15.0f;
 
 // Hours, minutes and seconds, the hours as many as there are: "12:05:09".
 std::string Clock(double seconds) {
@@ -107,8 +107,8 @@ StatsPnl& BuildStatsPnl(engine::Scene& scene, const kit::Art& art, GameObject& d
     GameObject& list = kit::ScrollList(scene, "List", area, {}, 1.0f);
     for (std::size_t i = 0; i < kStatsLabels.size(); ++i) {
         GameObject& row = scene.CreateObject("statRow" + std::to_string(i), &list);
-        kit::Place(row, {0, 1}, {1, 1}, {0, 0}, {0, kRowHeight});
-        row.AddComponent<engine::LayoutElement>().preferredHeight = kRowHeight;
+        kit::Place(row, {0, 1}, {1, 1}, {0, 0}, {0, kStatsRowHeight});
+        row.AddComponent<engine::LayoutElement>().preferredHeight = kStatsRowHeight;
         engine::Text& label = kit::Caption(scene, "Label", row, 10, TextAnchor::middleLeft);
         label.color = kit::kDimColor;
         label.gameObject().AddComponent<LangLabel>(kStatsLabels[i]);
