@@ -222,8 +222,8 @@ Screen BuildScreen(engine::Scene& scene, const Art& art) {
     Screen s;
     GameObject& canvasObj = scene.CreateObject("Canvas");
     auto& canvas = canvasObj.AddComponent<engine::Canvas>();
-    canvas.referenceResolution = {320.0f, kScreenHeight};
-    canvas.matchWidthOrHeight = 1.0f;
+    canvas.setReferenceResolution({320.0f, kScreenHeight});
+    canvas.setMatchWidthOrHeight(1.0f);
     canvasObj.AddComponent<engine::RectTransform>();
     s.canvas = &canvasObj;
 

@@ -103,10 +103,10 @@ GameObject& ScrollList(engine::Scene& scene, const std::string& name, GameObject
     scroll.scrollSensitivity = kTouchHeight;
     GameObject& content = Node(scene, "Content", view, {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
     auto& group = content.AddComponent<engine::VerticalLayoutGroup>();
-    group.spacing = spacing;
-    group.childControlWidth = true;
-    group.childControlHeight = true;
-    group.childForceExpandHeight = false;
+    group.setSpacing(spacing);
+    group.setChildControlWidth(true);
+    group.setChildControlHeight(true);
+    group.setChildForceExpandHeight(false);
     content.AddComponent<engine::ContentSizeFitter>();
     scroll.content = content.GetComponent<engine::RectTransform>();
     return content;

@@ -18,12 +18,12 @@ constexpr float kFaintBlack = 32.0f / 255.0f;
 constexpr int kMenuButtons = 5;
 
 void Row(engine::LayoutGroup& group) {
-    group.padding = {4, 4, 4, 4};
-    group.spacing = 2;
-    group.childControlWidth = true;
-    group.childControlHeight = true;
-    group.childForceExpandWidth = true;
-    group.childForceExpandHeight = true;
+    group.setPadding({4, 4, 4, 4});
+    group.setSpacing(2);
+    group.setChildControlWidth(true);
+    group.setChildControlHeight(true);
+    group.setChildForceExpandWidth(true);
+    group.setChildForceExpandHeight(true);
 }
 
 }  // namespace
@@ -49,9 +49,9 @@ void UIBuilder::button(const std::string& name, engine::GameObject& parent,
 void UIBuilder::SetupUI() {
     engine::GameObject& canvas = engine::CreateCanvas(scene(), "Canvas");
     auto* cv = canvas.GetComponent<engine::Canvas>();
-    cv->scaleMode = engine::Canvas::ScaleMode::scaleWithScreenSize;
-    cv->referenceResolution = {320, 480};
-    cv->matchWidthOrHeight = 1.0f;
+    cv->setScaleMode(engine::Canvas::ScaleMode::scaleWithScreenSize);
+    cv->setReferenceResolution({320, 480});
+    cv->setMatchWidthOrHeight(1.0f);
     mainCanvas = canvas.GetComponent<engine::RectTransform>();
     scene().system<engine::UiSystem>();
 
@@ -75,12 +75,12 @@ void UIBuilder::SetupUI() {
     engine::GameObject& list = panel("_Btn", bg, {0, 0, 0, kFaintBlack});
     SetStretch(*list.GetComponent<engine::RectTransform>(), 0, 0, 0, 32);
     auto& column = list.AddComponent<engine::VerticalLayoutGroup>();
-    column.padding = {4, 4, 4, 4};
-    column.spacing = 2;
-    column.childControlWidth = true;
-    column.childForceExpandWidth = true;
-    column.childControlHeight = false;
-    column.childForceExpandHeight = false;
+    column.setPadding({4, 4, 4, 4});
+    column.setSpacing(2);
+    column.setChildControlWidth(true);
+    column.setChildForceExpandWidth(true);
+    column.setChildControlHeight(false);
+    column.setChildForceExpandHeight(false);
     for (int i = 0; i < kMenuButtons; ++i) {
         button("invBtn", list, "menu" + std::to_string(i));
         auto* rt = list.children().back()->GetComponent<engine::RectTransform>();

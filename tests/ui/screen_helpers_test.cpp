@@ -135,8 +135,8 @@ TEST_F(ScreenHelpers, UIBuilderMakesTheMainScreenSkeleton) {
     ASSERT_TRUE(builder.mainCanvas);
     EXPECT_EQ(builder.mainCanvas->gameObject().name, "Canvas");
     const auto* cv = builder.mainCanvas->gameObject().GetComponent<engine::Canvas>();
-    EXPECT_EQ(cv->referenceResolution, (engine::Vec2{320, 480}));
-    EXPECT_FLOAT_EQ(cv->matchWidthOrHeight, 1.0f);
+    EXPECT_EQ(cv->referenceResolution(), (engine::Vec2{320, 480}));
+    EXPECT_FLOAT_EQ(cv->matchWidthOrHeight(), 1.0f);
 
     GameObject* header = scene().FindObject("headerPnl");
     ASSERT_NE(header, nullptr);

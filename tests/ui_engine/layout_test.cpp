@@ -38,7 +38,7 @@ TEST_P(ScalerTest, FitsTheReferenceResolution) {
     const ScalerCase c = GetParam();
     platform().screen = c.screen;
     auto* cv = canvas().GetComponent<engine::Canvas>();
-    cv->matchWidthOrHeight = c.match;
+    cv->setMatchWidthOrHeight(c.match);
     EXPECT_FLOAT_EQ(cv->scale(), c.scale);
     EXPECT_FLOAT_EQ(cv->size().x, c.size.x);
     EXPECT_FLOAT_EQ(cv->size().y, c.size.y);
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Fitting the width: 540 / 320 pixels a unit, so the canvas is 320 × 568.9.
         KeptRectCase{"scaler setting",
                      [](auto& c, auto&, auto&) {
-                         c.template GetComponent<engine::Canvas>()->matchWidthOrHeight = 0;
+                         c.template GetComponent<engine::Canvas>()->setMatchWidthOrHeight(0);
                      },
                      {320 - 30, 960 / (540.0f / 320) - 30}},
         KeptRectCase{"rectangle between resized",
@@ -183,9 +183,10 @@ class LayoutTest : public delve::testing::UiFixture {
 TEST_F(LayoutTest, RowStretchesChildrenInsidePaddingAndSpacing) {
     RectTransform& row = panel();
     auto& group = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
-    group.padding = {4, 4, 4, 4};
-    group.spacing = 2;
-    group.childControlWidth = group.childControlHeight = true;
+    group.setPadding({4, 4, 4, 4});
+    group.setSpacing(2);
+    group.setChildControlWidth(true);
+    group.setChildControlHeight(true);
     std::vector<RectTransform*> kids;
     for (int i = 0; i < 5; ++i)
         kids.push_back(&child(row, "b" + std::to_string(i)));
@@ -203,11 +204,11 @@ TEST_F(LayoutTest, RowStretchesChildrenInsidePaddingAndSpacing) {
 TEST_F(LayoutTest, ColumnKeepsChildHeightsAndAlignsThem) {
     RectTransform& col = panel();
     auto& group = col.gameObject().AddComponent<engine::VerticalLayoutGroup>();
-    group.padding = {4, 4, 4, 4};
-    group.spacing = 2;
-    group.childControlWidth = true;
-    group.childControlHeight = false;
-    group.childForceExpandHeight = false;
+    group.setPadding({4, 4, 4, 4});
+    group.setSpacing(2);
+    group.setChildControlWidth(true);
+    group.setChildControlHeight(false);
+    group.setChildForceExpandHeight(false);
     RectTransform& a = child(col, "a", {10, 24});
     RectTransform& b = child(col, "b", {10, 30});
     ui().RebuildLayout();
@@ -216,7 +217,7 @@ TEST_F(LayoutTest, ColumnKeepsChildHeightsAndAlignsThem) {
     EXPECT_FLOAT_EQ(group.PreferredSize(engine::Axis::vertical), 4 + 24 + 2 + 30 + 4);
 
     // Centred: the stack sits in the middle of the spare room.
-    group.childAlignment = engine::TextAnchor::middleCenter;
+    group.setChildAlignment(engine::TextAnchor::middleCenter);
     ui().RebuildLayout();
     const float spare = 100 - 8 - 56;
     EXPECT_FLOAT_EQ(a.canvasRect().y, 50 - 4 - spare / 2 - 24);
@@ -232,9 +233,9 @@ TEST_F(LayoutTest, ScrollListGrowsWithItsEntriesAndStopsAtItsEnds) {
     crt.setSizeDelta({0, 0});
     crt.setAnchoredPosition({0, 0});
     auto& group = content.AddComponent<engine::VerticalLayoutGroup>();
-    group.childControlWidth = true;
-    group.childControlHeight = false;
-    group.childForceExpandHeight = false;
+    group.setChildControlWidth(true);
+    group.setChildControlHeight(false);
+    group.setChildForceExpandHeight(false);
     content.AddComponent<engine::ContentSizeFitter>();
     scroll.content = &crt;
     for (int i = 0; i < 10; ++i)
@@ -268,12 +269,13 @@ class SettledLayoutTest : public LayoutTest, public ::testing::WithParamInterfac
 TEST_P(SettledLayoutTest, PicksUpEveryChangeOfWhatItReads) {
     RectTransform& col = panel();
     auto& group = col.gameObject().AddComponent<engine::VerticalLayoutGroup>();
-    group.childControlWidth = group.childControlHeight = true;
-    group.childForceExpandHeight = false;
+    group.setChildControlWidth(true);
+    group.setChildControlHeight(true);
+    group.setChildForceExpandHeight(false);
     RectTransform& a = child(col, "a");
     RectTransform& b = child(col, "b");
-    a.gameObject().AddComponent<engine::LayoutElement>().preferredHeight = 20;
-    b.gameObject().AddComponent<engine::LayoutElement>().preferredHeight = 30;
+    a.gameObject().AddComponent<engine::LayoutElement>().setPreferredHeight(20);
+    b.gameObject().AddComponent<engine::LayoutElement>().setPreferredHeight(30);
     for (int i = 0; i < 3; ++i)
         step();
     ExpectRect(b.canvasRect(), {-100, 0, 200, 30});
@@ -287,11 +289,12 @@ TEST_P(SettledLayoutTest, PicksUpEveryChangeOfWhatItReads) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, SettledLayoutTest,
     ::testing::Values(
-        SettledCase{"spacing", [](auto& g, auto&, auto&) { g.spacing = 5; }, {-100, -5}},
+        SettledCase{"spacing", [](auto& g, auto&, auto&) { g.setSpacing(5); }, {-100, -5}},
         SettledCase{
             "wish",
             [](auto&, auto& a, auto&) {
-                a.gameObject().template GetComponent<engine::LayoutElement>()->preferredHeight = 40;
+                a.gameObject().template GetComponent<engine::LayoutElement>()->setPreferredHeight(
+                    40);
             },
             {-100, -20}},
         SettledCase{"moved by code",

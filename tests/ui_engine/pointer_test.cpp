@@ -57,13 +57,13 @@ TEST_F(PointerTest, TheTopmostTargetGetsTheTap) {
 
 TEST_F(PointerTest, ClickByNameAndLaterCanvasOnTop) {
     auto& overlay = engine::CreateCanvas(scene(), "Overlay");
-    overlay.GetComponent<engine::Canvas>()->sortingOrder = 1;
+    overlay.GetComponent<engine::Canvas>()->setSortingOrder(1);
     button("back", canvas());
     button("front", overlay);
     // The overlay was made later but the first canvas could also be raised above it.
     EXPECT_TRUE(ui().Click("back"));
     step();
-    canvas().GetComponent<engine::Canvas>()->sortingOrder = 2;
+    canvas().GetComponent<engine::Canvas>()->setSortingOrder(2);
     EXPECT_TRUE(ui().Click("back"));
     step();
     EXPECT_FALSE(ui().Click("nothing of that name"));
@@ -87,7 +87,7 @@ TEST_F(PointerTest, TopCanvasesFollowSwitchesNestingAndOrder) {
     overlay.SetParent(&canvas());
     EXPECT_EQ(ui().roots(), (Roots{main}));
     overlay.SetParent(nullptr);
-    over->sortingOrder = -1;
+    over->setSortingOrder(-1);
     EXPECT_EQ(ui().roots(), (Roots{over, main}));
     scene().Destroy(overlay);
     EXPECT_EQ(ui().roots(), (Roots{main}));

@@ -163,9 +163,9 @@ void AdOverlay::TapBanner() {
 AdOverlay& BuildAdOverlay(engine::Scene& scene, const kit::Art& art, bool closeByItself) {
     GameObject& canvasObj = scene.CreateObject("AdCanvas");
     auto& canvas = canvasObj.AddComponent<engine::Canvas>();
-    canvas.referenceResolution = {320.0f, 480.0f};
-    canvas.matchWidthOrHeight = 1.0f;
-    canvas.sortingOrder = kAdCanvasOrder;
+    canvas.setReferenceResolution({320.0f, 480.0f});
+    canvas.setMatchWidthOrHeight(1.0f);
+    canvas.setSortingOrder(kAdCanvasOrder);
     canvasObj.AddComponent<engine::RectTransform>();
 
     auto& overlay = scene.CreateObject("AdOverlay").AddComponent<AdOverlay>();

@@ -61,9 +61,9 @@ void DebugPanel::Step(std::string_view command, std::string_view step) {
 DebugPanel& BuildDebugPanel(engine::Scene& scene, const kit::Art& art, DebugMgr& mgr) {
     GameObject& canvasObj = scene.CreateObject("DebugCanvas");
     auto& canvas = canvasObj.AddComponent<engine::Canvas>();
-    canvas.referenceResolution = {320.0f, 480.0f};
-    canvas.matchWidthOrHeight = 1.0f;
-    canvas.sortingOrder = kDebugCanvasOrder;
+    canvas.setReferenceResolution({320.0f, 480.0f});
+    canvas.setMatchWidthOrHeight(1.0f);
+    canvas.setSortingOrder(kDebugCanvasOrder);
     canvasObj.AddComponent<engine::RectTransform>();
 
     GameObject& pnl = kit::Frame(scene, art, "debugPnl", canvasObj, {4, 4, 4, 4});
@@ -83,7 +83,7 @@ DebugPanel& BuildDebugPanel(engine::Scene& scene, const kit::Art& art, DebugMgr&
     for (const DebugCommand& c : kDebugCommands) {
         const std::string name(c.name);
         GameObject& row = kit::Node(scene, name + "Row", list, {0, 1}, {1, 1}, {0, 0}, {0, 0});
-        row.AddComponent<engine::LayoutElement>().preferredHeight = kDebugRowHeight;
+        row.AddComponent<engine::LayoutElement>().setPreferredHeight(kDebugRowHeight);
         engine::Button& run = kit::TextButton(scene, art, name, row, name, 8);
         kit::Place(run.gameObject(), {0, 0}, {0.52f, 1}, {0, 0}, {-2, -2});
         run.onClick.AddListener([&panel, name] { panel.RunCommand(name); });

@@ -51,7 +51,7 @@ void BuildPackButton(engine::Scene& scene, const kit::Art& art, GameObject& list
                      const IAPPack& pack) {
     engine::Button& btn = kit::PressButton(scene, art, "iapBtn" + std::to_string(index), list);
     GameObject& row = btn.gameObject();
-    row.AddComponent<engine::LayoutElement>().preferredHeight = kStoreRowHeight;
+    row.AddComponent<engine::LayoutElement>().setPreferredHeight(kStoreRowHeight);
     auto& ctrl = row.AddComponent<IAPBtnCtrl>();
     ctrl.productId = pack.id;
     btn.onClick.AddListener([&ctrl] { ctrl.Buy(); });
@@ -69,9 +69,9 @@ void BuildPackButton(engine::Scene& scene, const kit::Art& art, GameObject& list
 void BuildPanel(engine::Scene& scene, const kit::Art& art, IAPMgr& iap) {
     GameObject& canvasObj = scene.CreateObject("IAPCanvas");
     auto& canvas = canvasObj.AddComponent<engine::Canvas>();
-    canvas.referenceResolution = {320.0f, 480.0f};
-    canvas.matchWidthOrHeight = 1.0f;
-    canvas.sortingOrder = kIAPCanvasOrder;
+    canvas.setReferenceResolution({320.0f, 480.0f});
+    canvas.setMatchWidthOrHeight(1.0f);
+    canvas.setSortingOrder(kIAPCanvasOrder);
     canvasObj.AddComponent<engine::RectTransform>();
 
     // Catches the taps around the sheet, so the game below does not get them.
@@ -88,10 +88,10 @@ void BuildPanel(engine::Scene& scene, const kit::Art& art, IAPMgr& iap) {
     GameObject& list = kit::Node(scene, "iapList", sheet, {0, 1}, {1, 1}, {0, -kStoreHeading},
                                  {-16, height - kStoreHeading - 8}, {0.5f, 1});
     auto& column = list.AddComponent<engine::VerticalLayoutGroup>();
-    column.spacing = kRowGap;
-    column.childControlWidth = true;
-    column.childControlHeight = true;
-    column.childForceExpandHeight = false;
+    column.setSpacing(kRowGap);
+    column.setChildControlWidth(true);
+    column.setChildControlHeight(true);
+    column.setChildForceExpandHeight(false);
     for (std::size_t i = 0; i < kIAPPacks.size(); ++i)
         BuildPackButton(scene, art, list, static_cast<int>(i), kIAPPacks[i]);
     engine::Button& close = kit::PressButton(scene, art, "iapCloseBtn", sheet, "close");

@@ -107,9 +107,9 @@ void StoreDialog::Dismiss() {
 StoreDialog& BuildStoreDialog(engine::Scene& scene, const kit::Art& art) {
     GameObject& canvasObj = scene.CreateObject("StoreCanvas");
     auto& canvas = canvasObj.AddComponent<engine::Canvas>();
-    canvas.referenceResolution = {320.0f, 480.0f};
-    canvas.matchWidthOrHeight = 1.0f;
-    canvas.sortingOrder = kStoreCanvasOrder;
+    canvas.setReferenceResolution({320.0f, 480.0f});
+    canvas.setMatchWidthOrHeight(1.0f);
+    canvas.setSortingOrder(kStoreCanvasOrder);
     canvasObj.AddComponent<engine::RectTransform>();
 
     auto& dlg = scene.CreateObject("StoreDialog").AddComponent<StoreDialog>();

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Setting.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace engine {
@@ -27,16 +28,38 @@ Vec2 Canvas::screenSize() const {
     return engine().platform().screenSize();
 }
 
+void Canvas::setScaleMode(ScaleMode v) {
+    StoreLayoutSetting(*this, scaleMode_, v);
+    forgetScale();
+}
+
+void Canvas::setReferenceResolution(Vec2 v) {
+    StoreLayoutSetting(*this, referenceResolution_, v);
+    forgetScale();
+}
+
+void Canvas::setMatchWidthOrHeight(float v) {
+    StoreLayoutSetting(*this, matchWidthOrHeight_, v);
+    forgetScale();
+}
+
+void Canvas::setScaleFactor(float v) {
+    StoreLayoutSetting(*this, scaleFactor_, v);
+    forgetScale();
+}
+
+void Canvas::setSortingOrder(int v) {
+    StoreLayoutSetting(*this, sortingOrder_, v);
+}
+
+void Canvas::forgetScale() {
+    known_ = false;
+}
+
 void Canvas::refresh() const {
     const Vec2 screen = screenSize();
-    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
-    const std::array<std::uint32_t, 7> now{bits(screen.x),
-                                           bits(screen.y),
-                                           bits(referenceResolution.x),
-                                           bits(referenceResolution.y),
-                                           bits(matchWidthOrHeight),
-                                           bits(scaleFactor),
-                                           static_cast<std::uint32_t>(scaleMode)};
+    const std::array<std::uint32_t, 2> now{std::bit_cast<std::uint32_t>(screen.x),
+                                           std::bit_cast<std::uint32_t>(screen.y)};
     if (known_ && now == seen_) return;
     seen_ = now;
     known_ = true;
@@ -56,13 +79,14 @@ float Canvas::scale() const {
 }
 
 float Canvas::computeScale(Vec2 screen) const {
-    if (scaleMode == ScaleMode::constantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
-    if (screen.x <= 0.0f || screen.y <= 0.0f || referenceResolution.x <= 0.0f ||
-        referenceResolution.y <= 0.0f)
+    if (scaleMode_ == ScaleMode::constantPixelSize)
+        return scaleFactor_ > 0.0f ? scaleFactor_ : 1.0f;
+    if (screen.x <= 0.0f || screen.y <= 0.0f || referenceResolution_.x <= 0.0f ||
+        referenceResolution_.y <= 0.0f)
         return 1.0f;
-    const float logW = std::log2(screen.x / referenceResolution.x);
-    const float logH = std::log2(screen.y / referenceResolution.y);
-    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    const float logW = std::log2(screen.x / referenceResolution_.x);
+    const float logH = std::log2(screen.y / referenceResolution_.y);
+    const float match = std::clamp(matchWidthOrHeight_, 0.0f, 1.0f);
     return std::exp2(logW + (logH - logW) * match);
 }
 
@@ -95,7 +119,7 @@ std::vector<Canvas*> RootCanvases(const Scene& scene) {
         if (!nested) roots.push_back(c);
     }
     std::stable_sort(roots.begin(), roots.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     return roots;
 }
 

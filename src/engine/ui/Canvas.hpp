@@ -16,16 +16,21 @@ class Scene;
 class Canvas : public Component {
   public:
     enum class ScaleMode { constantPixelSize, scaleWithScreenSize };
-
-    ScaleMode scaleMode = ScaleMode::scaleWithScreenSize;
+    // Each setting changes through its setter, so that the layout learns of it.
+    [[nodiscard]] ScaleMode scaleMode() const { return scaleMode_; }
+    void setScaleMode(ScaleMode v);
     // The layout's design size; with scaleWithScreenSize the screen is fitted to it.
-    Vec2 referenceResolution{320.0f, 480.0f};
+    [[nodiscard]] Vec2 referenceResolution() const { return referenceResolution_; }
+    void setReferenceResolution(Vec2 v);
     // 0 fits the width, 1 the height, between blends the two (logarithmically).
-    float matchWidthOrHeight = 1.0f;
+    [[nodiscard]] float matchWidthOrHeight() const { return matchWidthOrHeight_; }
+    void setMatchWidthOrHeight(float v);
     // Pixels per unit in constantPixelSize mode.
-    float scaleFactor = 1.0f;
+    [[nodiscard]] float scaleFactor() const { return scaleFactor_; }
+    void setScaleFactor(float v);
     // Canvases with a higher order draw over (and catch touches before) lower ones.
-    int sortingOrder = 0;
+    [[nodiscard]] int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int v);
 
     // The screen in pixels.
     [[nodiscard]] Vec2 screenSize() const;
@@ -46,11 +51,19 @@ class Canvas : public Component {
 
   private:
     // Works scale and size out again when the screen or a scaler setting changed since
-    // they were last worked out (the fields are set directly, so they are compared).
+    // they were last worked out.
     void refresh() const;
     [[nodiscard]] float computeScale(Vec2 screen) const;
+    // A scaler setting changed: the kept scale and size no longer hold.
+    void forgetScale();
 
-    mutable std::array<std::uint32_t, 7> seen_{};
+    ScaleMode scaleMode_ = ScaleMode::scaleWithScreenSize;
+    Vec2 referenceResolution_{320.0f, 480.0f};
+    float matchWidthOrHeight_ = 1.0f;
+    float scaleFactor_ = 1.0f;
+    int sortingOrder_ = 0;
+    // The screen the kept scale and size were worked out for.
+    mutable std::array<std::uint32_t, 2> seen_{};
     mutable bool known_ = false;
     mutable float scale_ = 1.0f;
     mutable Vec2 size_;

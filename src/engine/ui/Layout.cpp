@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/Setting.hpp"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ namespace {
 bool Counts(const GameObject& child) {
     if (!child.activeInHierarchy() || child.GetComponent<RectTransform>() == nullptr) return false;
     const auto* le = child.GetComponent<LayoutElement>();
-    return le == nullptr || !le->enabled() || !le->ignoreLayout;
+    return le == nullptr || !le->enabled() || !le->ignoreLayout();
 }
 
 std::vector<RectTransform*> LaidOutChildren(const GameObject& parent) {
@@ -41,9 +42,9 @@ LayoutWish WishOf(const RectTransform& child, Axis axis) {
     }
     if (const auto* le = child.gameObject().GetComponent<LayoutElement>();
         le != nullptr && le->enabled()) {
-        const float mn = h ? le->minWidth : le->minHeight;
-        const float pr = h ? le->preferredWidth : le->preferredHeight;
-        const float fl = h ? le->flexibleWidth : le->flexibleHeight;
+        const float mn = h ? le->minWidth() : le->minHeight();
+        const float pr = h ? le->preferredWidth() : le->preferredHeight();
+        const float fl = h ? le->flexibleWidth() : le->flexibleHeight();
         if (mn >= 0.0f) w.min = mn;
         if (pr >= 0.0f) w.preferred = pr;
         if (fl >= 0.0f) w.flexible = fl;
@@ -52,18 +53,69 @@ LayoutWish WishOf(const RectTransform& child, Axis axis) {
     return w;
 }
 
+void LayoutElement::setIgnoreLayout(bool v) {
+    StoreLayoutSetting(*this, ignoreLayout_, v);
+}
+void LayoutElement::setMinWidth(float v) {
+    StoreLayoutSetting(*this, minWidth_, v);
+}
+void LayoutElement::setMinHeight(float v) {
+    StoreLayoutSetting(*this, minHeight_, v);
+}
+void LayoutElement::setPreferredWidth(float v) {
+    StoreLayoutSetting(*this, preferredWidth_, v);
+}
+void LayoutElement::setPreferredHeight(float v) {
+    StoreLayoutSetting(*this, preferredHeight_, v);
+}
+void LayoutElement::setFlexibleWidth(float v) {
+    StoreLayoutSetting(*this, flexibleWidth_, v);
+}
+void LayoutElement::setFlexibleHeight(float v) {
+    StoreLayoutSetting(*this, flexibleHeight_, v);
+}
+
+void LayoutGroup::setPadding(Padding v) {
+    StoreLayoutSetting(*this, padding_, v);
+}
+void LayoutGroup::setSpacing(float v) {
+    StoreLayoutSetting(*this, spacing_, v);
+}
+void LayoutGroup::setChildAlignment(TextAnchor v) {
+    StoreLayoutSetting(*this, childAlignment_, v);
+}
+void LayoutGroup::setChildControlWidth(bool v) {
+    StoreLayoutSetting(*this, childControlWidth_, v);
+}
+void LayoutGroup::setChildControlHeight(bool v) {
+    StoreLayoutSetting(*this, childControlHeight_, v);
+}
+void LayoutGroup::setChildForceExpandWidth(bool v) {
+    StoreLayoutSetting(*this, childForceExpandWidth_, v);
+}
+void LayoutGroup::setChildForceExpandHeight(bool v) {
+    StoreLayoutSetting(*this, childForceExpandHeight_, v);
+}
+
+void ContentSizeFitter::setFitWidth(bool v) {
+    StoreLayoutSetting(*this, fitWidth_, v);
+}
+void ContentSizeFitter::setFitHeight(bool v) {
+    StoreLayoutSetting(*this, fitHeight_, v);
+}
+
 float LayoutGroup::PreferredSize(Axis axis) const {
     const bool main = (axis == Axis::vertical) == vertical();
-    const bool controls = axis == Axis::horizontal ? childControlWidth : childControlHeight;
+    const bool controls = axis == Axis::horizontal ? childControlWidth_ : childControlHeight_;
     const auto children = LaidOutChildren(gameObject());
     float total = 0.0f;
     for (const RectTransform* c : children) {
         const float s = controls ? WishOf(*c, axis).preferred : Along(c->rect(), axis);
         total = main ? total + s : std::max(total, s);
     }
-    if (main && children.size() > 1) total += spacing * static_cast<float>(children.size() - 1);
-    return total +
-           (axis == Axis::horizontal ? padding.left + padding.right : padding.top + padding.bottom);
+    if (main && children.size() > 1) total += spacing_ * static_cast<float>(children.size() - 1);
+    return total + (axis == Axis::horizontal ? padding_.left + padding_.right
+                                             : padding_.top + padding_.bottom);
 }
 
 void LayoutGroup::SetLayout() {
@@ -75,18 +127,18 @@ void LayoutGroup::SetLayout() {
     const bool vert = vertical();
     const Axis mainAxis = vert ? Axis::vertical : Axis::horizontal;
     const Axis crossAxis = vert ? Axis::horizontal : Axis::vertical;
-    const bool controlMain = vert ? childControlHeight : childControlWidth;
-    const bool controlCross = vert ? childControlWidth : childControlHeight;
-    const bool expandMain = vert ? childForceExpandHeight : childForceExpandWidth;
-    const bool expandCross = vert ? childForceExpandWidth : childForceExpandHeight;
-    const float innerMain = vert ? area.height - padding.top - padding.bottom
-                                 : area.width - padding.left - padding.right;
-    const float innerCross = vert ? area.width - padding.left - padding.right
-                                  : area.height - padding.top - padding.bottom;
+    const bool controlMain = vert ? childControlHeight_ : childControlWidth_;
+    const bool controlCross = vert ? childControlWidth_ : childControlHeight_;
+    const bool expandMain = vert ? childForceExpandHeight_ : childForceExpandWidth_;
+    const bool expandCross = vert ? childForceExpandWidth_ : childForceExpandHeight_;
+    const float innerMain = vert ? area.height - padding_.top - padding_.bottom
+                                 : area.width - padding_.left - padding_.right;
+    const float innerCross = vert ? area.width - padding_.left - padding_.right
+                                  : area.height - padding_.top - padding_.bottom;
     const float alignMain =
-        vert ? VerticalFractionFromTop(childAlignment) : HorizontalFraction(childAlignment);
+        vert ? VerticalFractionFromTop(childAlignment_) : HorizontalFraction(childAlignment_);
     const float alignCross =
-        vert ? HorizontalFraction(childAlignment) : VerticalFractionFromTop(childAlignment);
+        vert ? HorizontalFraction(childAlignment_) : VerticalFractionFromTop(childAlignment_);
 
     // Main axis: each child gets a cell; sizes first, then the spare room.
     const std::size_t n = children.size();
@@ -104,7 +156,7 @@ void LayoutGroup::SetLayout() {
         sumMin += controlMain ? w.min : size[i];
         sumFlex += flex[i];
     }
-    const float available = innerMain - spacing * static_cast<float>(n - 1);
+    const float available = innerMain - spacing_ * static_cast<float>(n - 1);
     if (controlMain && sumPref > available && sumPref > sumMin) {
         const float t = std::clamp((available - sumMin) / (sumPref - sumMin), 0.0f, 1.0f);
         for (std::size_t i = 0; i < n; ++i) {
@@ -121,8 +173,9 @@ void LayoutGroup::SetLayout() {
         cell[i] = size[i] + (controlMain ? 0.0f : extra);
         used += cell[i];
     }
-    used += spacing * static_cast<float>(n - 1);
-    float pos = (vert ? padding.top : padding.left) + std::max(0.0f, innerMain - used) * alignMain;
+    used += spacing_ * static_cast<float>(n - 1);
+    float pos =
+        (vert ? padding_.top : padding_.left) + std::max(0.0f, innerMain - used) * alignMain;
 
     for (std::size_t i = 0; i < n; ++i) {
         RectTransform& c = *children[i];
@@ -132,7 +185,7 @@ void LayoutGroup::SetLayout() {
             crossSize = (expandCross || cw.flexible > 0.0f) ? innerCross
                                                             : std::min(cw.preferred, innerCross);
         }
-        const float crossPos = (vert ? padding.left : padding.top) +
+        const float crossPos = (vert ? padding_.left : padding_.top) +
                                std::max(0.0f, innerCross - crossSize) * alignCross;
         const float mainPos = pos + (cell[i] - size[i]) * alignMain;
         if (vert) {
@@ -142,7 +195,7 @@ void LayoutGroup::SetLayout() {
             c.SetInsetAndSizeFromParentEdge(RectEdge::left, mainPos, size[i]);
             c.SetInsetAndSizeFromParentEdge(RectEdge::top, crossPos, crossSize);
         }
-        pos += cell[i] + spacing;
+        pos += cell[i] + spacing_;
     }
 }
 
@@ -150,9 +203,9 @@ void ContentSizeFitter::SetLayout() {
     auto* self = gameObject().GetComponent<RectTransform>();
     const auto* group = gameObject().GetComponent<LayoutGroup>();
     if (self == nullptr || group == nullptr) return;
-    if (fitWidth)
+    if (fitWidth_)
         self->SetSizeWithCurrentAnchors(Axis::horizontal, group->PreferredSize(Axis::horizontal));
-    if (fitHeight)
+    if (fitHeight_)
         self->SetSizeWithCurrentAnchors(Axis::vertical, group->PreferredSize(Axis::vertical));
 }
 

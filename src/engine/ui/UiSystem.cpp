@@ -223,17 +223,17 @@ void UiSystem::planLayoutReads() {
     reads_.clear();
     const auto plan = [this](const auto& self, const GameObject& obj) -> void {
         if (!obj.activeSelf() || obj.isDestroyed() || obj.layoutDrivers() == 0) return;
-        LayoutRead read;
-        read.object = &obj;
-        read.fitter = obj.GetComponent<ContentSizeFitter>();
-        read.group = obj.GetComponent<LayoutGroup>();
-        read.scroll = obj.GetComponent<ScrollRect>();
-        reads_.push_back(read);
-        if (read.fitter != nullptr || read.group != nullptr) {
+        if (const auto* scroll = obj.GetComponent<ScrollRect>()) {
+            LayoutRead read;
+            read.object = &obj;
+            read.scroll = scroll;
+            reads_.push_back(read);
+        }
+        if (obj.GetComponent<ContentSizeFitter>() != nullptr ||
+            obj.GetComponent<LayoutGroup>() != nullptr) {
             for (const GameObject* child : obj.children()) {
                 LayoutRead placed;
                 placed.object = child;
-                placed.element = child->GetComponent<LayoutElement>();
                 placed.image = child->GetComponent<Image>();
                 placed.placed = true;
                 reads_.push_back(placed);
@@ -243,12 +243,8 @@ void UiSystem::planLayoutReads() {
             self(self, *child);
     };
     const std::vector<Canvas*>& canvases = roots();
-    for (const Canvas* canvas : canvases) {
-        LayoutRead top;
-        top.canvas = canvas;
-        reads_.push_back(top);
+    for (const Canvas* canvas : canvases)
         plan(plan, canvas->gameObject());
-    }
     plannedRoots_ = canvases;
     plannedChanges_ = scene_.layoutChanges();
     planned_ = true;
@@ -256,47 +252,22 @@ void UiSystem::planLayoutReads() {
 
 template <class Sink>
 void UiSystem::readLayoutInputs(Sink& out) const {
-    // Every canvas fills the same screen.
+    // Every canvas fills the same screen; the canvases' and layout components' settings
+    // change through setters, which count as layout changes.
     const Vec2 screen = scene_.engine().platform().screenSize();
+    Push(out, screen.x);
+    Push(out, screen.y);
     for (const LayoutRead& read : reads_) {
-        if (const Canvas* canvas = read.canvas) {
-            Push(out, canvas);
-            for (float v :
-                 {screen.x, screen.y, canvas->referenceResolution.x, canvas->referenceResolution.y,
-                  canvas->matchWidthOrHeight, canvas->scaleFactor})
-                Push(out, v);
-            out(static_cast<std::uint32_t>(canvas->scaleMode));
-            continue;
-        }
         if (read.placed) {
-            // What a group reads of one of its children: where it stands and what it asks for.
+            // What a group reads of one of its children: where it stands and the picture
+            // it asks room for.
             Push(out, read.object->transform().localPosition());
-            if (const LayoutElement* le = read.element) {
-                Push(out, le->ignoreLayout);
-                for (float v : {le->minWidth, le->minHeight, le->preferredWidth,
-                                le->preferredHeight, le->flexibleWidth, le->flexibleHeight})
-                    Push(out, v);
-            }
             if (const Image* image = read.image) {
                 Push(out, static_cast<bool>(image->sprite));
                 out(static_cast<std::uint32_t>(image->sprite.width));
                 out(static_cast<std::uint32_t>(image->sprite.height));
             }
             continue;
-        }
-        Push(out, read.object);
-        if (const ContentSizeFitter* fitter = read.fitter) {
-            Push(out, fitter->fitWidth);
-            Push(out, fitter->fitHeight);
-        }
-        if (const LayoutGroup* group = read.group) {
-            for (float v : {group->padding.left, group->padding.right, group->padding.top,
-                            group->padding.bottom, group->spacing})
-                Push(out, v);
-            out(static_cast<std::uint32_t>(group->childAlignment));
-            for (bool b : {group->childControlWidth, group->childControlHeight,
-                           group->childForceExpandWidth, group->childForceExpandHeight})
-                Push(out, b);
         }
         if (const ScrollRect* scroll = read.scroll) {
             // Content and viewport may sit anywhere; what the clamp reads of them goes in
@@ -334,7 +305,7 @@ bool UiSystem::rootsCurrent() const {
         const CanvasSeen& seen = rootsSeen_[i];
         // isActiveAndEnabled(), spelled out so that it inlines.
         const bool running = c.enabled() && !c.isDestroyed() && c.gameObject().activeInHierarchy();
-        if (running != seen.running || c.sortingOrder != seen.sortingOrder) return false;
+        if (running != seen.running || c.sortingOrder() != seen.sortingOrder) return false;
     }
     return true;
 }
@@ -343,7 +314,7 @@ const std::vector<Canvas*>& UiSystem::roots() const {
     if (rootsCurrent()) return roots_;
     rootsSeen_.clear();
     for (const Canvas* c : canvases_)
-        rootsSeen_.push_back({!c->isDestroyed() && c->isActiveAndEnabled(), c->sortingOrder});
+        rootsSeen_.push_back({!c->isDestroyed() && c->isActiveAndEnabled(), c->sortingOrder()});
     rootsShape_ = scene_.shapeChanges();
     rootsKnown_ = true;
     roots_.clear();
@@ -359,7 +330,7 @@ const std::vector<Canvas*>& UiSystem::roots() const {
     for (std::size_t i = 1; i < roots_.size(); ++i) {
         Canvas* c = roots_[i];
         std::size_t j = i;
-        for (; j > 0 && c->sortingOrder < roots_[j - 1]->sortingOrder; --j)
+        for (; j > 0 && c->sortingOrder() < roots_[j - 1]->sortingOrder(); --j)
             roots_[j] = roots_[j - 1];
         roots_[j] = c;
     }

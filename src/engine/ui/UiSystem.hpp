@@ -137,21 +137,17 @@ class UiSystem : public SceneSystem {
     [[nodiscard]] TapResult assess(GameObject& target, const ShownUi& shown) const;
 
     // One object whose values the layout reads, with the components it reads them from:
-    // a root canvas, an object holding layout components, or a child one of them places.
+    // a scroll view, or a child that a layout group or fitter places.
     struct LayoutRead {
         const GameObject* object = nullptr;
-        const Canvas* canvas = nullptr;
-        const ContentSizeFitter* fitter = nullptr;
-        const LayoutGroup* group = nullptr;
         const ScrollRect* scroll = nullptr;
-        const LayoutElement* element = nullptr;
         const Image* image = nullptr;
         bool placed = false;
     };
 
-    // Gathers what the layout reads besides the tree's shape and the rectangles (which
-    // the scene's change count covers): canvas sizes and the layout components' settings,
-    // the positions and wishes of what they place.
+    // Gathers what the layout reads besides the tree's shape, the rectangles and the
+    // canvases' and layout components' settings (which the scene's change count covers):
+    // the screen, where the placed children stand and their pictures, the scroll views.
     // `out` takes them one word at a time, from the objects the last plan found.
     template <class Sink>
     void readLayoutInputs(Sink& out) const;

@@ -30,10 +30,10 @@ constexpr int kAccSlots = 3;
 
 void CellRow(GameObject& obj, float spacing) {
     auto& row = obj.AddComponent<engine::HorizontalLayoutGroup>();
-    row.padding = {2, 2, 2, 2};
-    row.spacing = spacing;
-    row.childControlWidth = true;
-    row.childControlHeight = true;
+    row.setPadding({2, 2, 2, 2});
+    row.setSpacing(spacing);
+    row.setChildControlWidth(true);
+    row.setChildControlHeight(true);
 }
 
 engine::Text& Wrapped(engine::Text& text) {
@@ -45,7 +45,7 @@ EqpBtn& SlotButton(engine::Scene& scene, const kit::Art& art, GameObject& row, i
     engine::Button& button =
         kit::PressButton(scene, art, "eqpBtn" + std::to_string(index), row, "slot");
     GameObject& obj = button.gameObject();
-    obj.AddComponent<engine::LayoutElement>().flexibleWidth = 1;
+    obj.AddComponent<engine::LayoutElement>().setFlexibleWidth(1);
     auto& btn = obj.AddComponent<EqpBtn>();
     btn._button = &button;
     GameObject& icon = kit::Node(scene, "Icon", obj, {0.5f, 1}, {0.5f, 1}, {0, -3},
@@ -101,7 +101,7 @@ void BuildChooser(engine::Scene& scene, const kit::Art& art, MenuScreen& screen,
     for (int i = 0; i < kAccSlots; ++i) {
         engine::Button& b = kit::TextButton(scene, art, "accRegisterBtn" + std::to_string(i), row,
                                             "", 9, "button_gold");
-        b.gameObject().AddComponent<engine::LayoutElement>().flexibleWidth = 1;
+        b.gameObject().AddComponent<engine::LayoutElement>().setFlexibleWidth(1);
         pnl.accRegisterBtnList.emplace_back(&b);
         auto* label = b.gameObject().FindChild("Text")->GetComponent<engine::Text>();
         pnl.accRegisterTextList.emplace_back(&Wrapped(*label));

@@ -96,8 +96,8 @@ engine::Prefab ItemBtnTemplate(const kit::Art& art) {
             engine::Scene& scene = obj.scene();
             kit::Place(obj, {0, 1}, {1, 1}, {0, 0}, {0, kit::kTouchHeight});
             auto& row = obj.AddComponent<engine::LayoutElement>();
-            row.preferredHeight = kit::kTouchHeight;
-            row.minHeight = kit::kTouchHeight;
+            row.setPreferredHeight(kit::kTouchHeight);
+            row.setMinHeight(kit::kTouchHeight);
             auto& btn = obj.AddComponent<ItemBtn>();
             btn.bgImg = &kit::Skin(obj, art, "slot");
             btn._button = &obj.AddComponent<engine::Button>();

@@ -38,10 +38,10 @@ void BuildFooter(engine::Scene& scene, const kit::Art& art, GameObject& layer, M
     GameObject& footer = Band(scene, "footerPnl", layer, layout::kBannerHeight, layout::kFooterTop);
     kit::Skin(footer, art, "panel", engine::Color{0.55f, 0.5f, 0.65f, 1.0f});
     auto& row = footer.AddComponent<engine::HorizontalLayoutGroup>();
-    row.padding = {3, 3, 2, 2};
-    row.spacing = 2;
-    row.childControlWidth = true;
-    row.childControlHeight = true;
+    row.setPadding({3, 3, 2, 2});
+    row.setSpacing(2);
+    row.setChildControlWidth(true);
+    row.setChildControlHeight(true);
     static constexpr std::array<const char*, 5> icons = {
         "footer_dungeon", "footer_item", "footer_store", "footer_craft", "footer_setting"};
     static constexpr std::array<const char*, 5> labels = {
@@ -50,7 +50,7 @@ void BuildFooter(engine::Scene& scene, const kit::Art& art, GameObject& layer, M
         engine::Button& button =
             kit::PressButton(scene, art, "footerBtn" + std::to_string(i), footer);
         GameObject& btn = button.gameObject();
-        btn.AddComponent<engine::LayoutElement>().flexibleWidth = 1;
+        btn.AddComponent<engine::LayoutElement>().setFlexibleWidth(1);
         GameObject& icon = kit::Node(scene, "Image", btn, {0.5f, 1}, {0.5f, 1}, {0, -15}, {24, 24});
         auto& img = kit::Skin(icon, art, icons[i]);
         img.preserveAspect = true;

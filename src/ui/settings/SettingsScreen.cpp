@@ -31,8 +31,8 @@ GameObject& Row(engine::Scene& scene, const std::string& name, GameObject& list,
     GameObject& row = scene.CreateObject(name, &list);
     kit::Place(row, {0, 1}, {1, 1}, {0, 0}, {0, height});
     auto& size = row.AddComponent<engine::LayoutElement>();
-    size.preferredHeight = height;
-    size.minHeight = height;
+    size.setPreferredHeight(height);
+    size.setMinHeight(height);
     return row;
 }
 
@@ -125,7 +125,7 @@ engine::Toggle& Switch(engine::Scene& scene, const kit::Art& art, GameObject& pa
                        const std::string& name, const std::string& captionKey) {
     GameObject& obj = scene.CreateObject(name, &parent);
     kit::Place(obj, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    obj.AddComponent<engine::LayoutElement>().flexibleWidth = 1;
+    obj.AddComponent<engine::LayoutElement>().setFlexibleWidth(1);
     kit::Skin(obj, art, "slot");
     auto& toggle = obj.AddComponent<engine::Toggle>();
     GameObject& off =
@@ -148,15 +148,15 @@ void BuildCollection(engine::Scene& scene, const kit::Art& art, GameObject& list
     for (int line = 0; line < SettingsPnl::SpAccCount / kRingsPerLine; ++line) {
         GameObject& row = Row(scene, "spAccRow" + std::to_string(line), list, 24);
         auto& cells = row.AddComponent<engine::HorizontalLayoutGroup>();
-        cells.spacing = 2;
-        cells.childControlWidth = true;
-        cells.childControlHeight = true;
+        cells.setSpacing(2);
+        cells.setChildControlWidth(true);
+        cells.setChildControlHeight(true);
         for (int k = 0; k < kRingsPerLine; ++k) {
             const int i = line * kRingsPerLine + k;
             // A frame for each ring, so the ones not owned still show their place.
             GameObject& cell = scene.CreateObject("spAccCell" + std::to_string(i), &row);
             kit::Place(cell, {0, 0}, {0, 0}, {0, 0}, {24, 24});
-            cell.AddComponent<engine::LayoutElement>().flexibleWidth = 1;
+            cell.AddComponent<engine::LayoutElement>().setFlexibleWidth(1);
             kit::Skin(cell, art, "slot").raycastTarget = false;
             GameObject& icon = kit::Fill(scene, "spAccImg" + std::to_string(i), cell, {2, 2, 2, 2});
             auto& img = icon.AddComponent<engine::Image>();
@@ -174,7 +174,7 @@ SettingsPnl& BuildSettingsPnl(engine::Scene& scene, const kit::Art& art, MenuScr
     GameObject& page = BuildPage(scene, art, *screen.pages, "settingsPnl", "UI_MenuSettings");
     auto& pnl = page.AddComponent<SettingsPnl>();
     GameObject& list = kit::ScrollList(scene, "List", page, {4, 4, kTitleHeight, 2}, 2);
-    list.GetComponent<engine::VerticalLayoutGroup>()->padding = {0, 0, 2, 4};
+    list.GetComponent<engine::VerticalLayoutGroup>()->setPadding({0, 0, 2, 4});
 
     pnl.floorSlider = &BuildFloorSlider(scene, art, list, pnl);
 
@@ -190,9 +190,9 @@ SettingsPnl& BuildSettingsPnl(engine::Scene& scene, const kit::Art& art, MenuScr
     pnl.soundDes = soundText.des;
     GameObject& switches = ControlPart(scene, sound, "Switches");
     auto& pair = switches.AddComponent<engine::HorizontalLayoutGroup>();
-    pair.spacing = 3;
-    pair.childControlWidth = true;
-    pair.childControlHeight = true;
+    pair.setSpacing(3);
+    pair.setChildControlWidth(true);
+    pair.setChildControlHeight(true);
     pnl.soundTgl = &Switch(scene, art, switches, "soundTgl", "UI_SettingSe");
     pnl.bgmTgl = &Switch(scene, art, switches, "bgmTgl", "UI_SettingBgm");
 

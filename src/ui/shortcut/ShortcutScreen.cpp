@@ -23,10 +23,10 @@ using engine::TextAnchor;
 // Five equal cells across `obj`, one touch high.
 void SlotRow(GameObject& obj) {
     auto& row = obj.AddComponent<engine::HorizontalLayoutGroup>();
-    row.padding = {3, 3, 2, 2};
-    row.spacing = 2;
-    row.childControlWidth = true;
-    row.childControlHeight = true;
+    row.setPadding({3, 3, 2, 2});
+    row.setSpacing(2);
+    row.setChildControlWidth(true);
+    row.setChildControlHeight(true);
 }
 
 ShortcutBtn& ShortcutSlotButton(engine::Scene& scene, const kit::Art& art, GameObject& row,
@@ -34,7 +34,7 @@ ShortcutBtn& ShortcutSlotButton(engine::Scene& scene, const kit::Art& art, GameO
     engine::Button& button =
         kit::PressButton(scene, art, "scBtn" + std::to_string(index), row, "slot");
     GameObject& obj = button.gameObject();
-    obj.AddComponent<engine::LayoutElement>().flexibleWidth = 1;
+    obj.AddComponent<engine::LayoutElement>().setFlexibleWidth(1);
     auto& btn = obj.AddComponent<ShortcutBtn>();
     btn._button = &button;
     GameObject& empty = kit::Fill(scene, "scImg", obj, {8, 8, 8, 8});
@@ -69,7 +69,7 @@ void BuildChooser(engine::Scene& scene, const kit::Art& art, GameObject& band, S
         engine::Button& b =
             kit::PressButton(scene, art, "scRegisterBtn" + std::to_string(i), row, "button_gold");
         b.gameObject().GetComponent<engine::Image>()->color = engine::Color{1, 1, 1, 0.55f};
-        b.gameObject().AddComponent<engine::LayoutElement>().flexibleWidth = 1;
+        b.gameObject().AddComponent<engine::LayoutElement>().setFlexibleWidth(1);
         engine::Text& number =
             kit::Caption(scene, "Text", b.gameObject(), 12, TextAnchor::upperLeft, {4, 0, 2, 0});
         number.text = std::to_string(i + 1);

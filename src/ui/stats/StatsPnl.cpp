@@ -108,7 +108,7 @@ StatsPnl& BuildStatsPnl(engine::Scene& scene, const kit::Art& art, GameObject& d
     for (std::size_t i = 0; i < kStatsLabels.size(); ++i) {
         GameObject& row = scene.CreateObject("statRow" + std::to_string(i), &list);
         kit::Place(row, {0, 1}, {1, 1}, {0, 0}, {0, kStatsRowHeight});
-        row.AddComponent<engine::LayoutElement>().preferredHeight = kStatsRowHeight;
+        row.AddComponent<engine::LayoutElement>().setPreferredHeight(kStatsRowHeight);
         engine::Text& label = kit::Caption(scene, "Label", row, 10, TextAnchor::middleLeft);
         label.color = kit::kDimColor;
         label.gameObject().AddComponent<LangLabel>(kStatsLabels[i]);
