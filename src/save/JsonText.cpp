@@ -5,36 +5,10 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/text/Utf8.hpp"
+
 namespace delve {
 namespace {
-
-// The length of the well-formed UTF-8 sequence that starts at `p` with a byte of 0x80 or
-// more, or 0 when it is not one (a stray continuation byte, an overlong form, a surrogate,
-// anything above U+10FFFF, or a sequence cut off by `end`).
-std::size_t utf8Length(const unsigned char* p, const unsigned char* end) {
-    const unsigned char c = *p;
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-        length = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        length = 3;
-        if (c == 0xE0) low = 0xA0;
-        if (c == 0xED) high = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        length = 4;
-        if (c == 0xF0) low = 0x90;
-        if (c == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (end - p < static_cast<std::ptrdiff_t>(length)) return 0;
-    if (p[1] < low || p[1] > high) return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (p[i] < 0x80 || p[i] > 0xBF) return 0;
-    return length;
-}
 
 void appendEscape(std::string& out, unsigned char c) {
     switch (c) {
@@ -95,7 +69,9 @@ void appendJsonString(std::string& out, std::string_view text) {
         if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
             ++p;
         } else if (c >= 0x80) {
-            const std::size_t length = utf8Length(p, end);
+            const std::size_t length = engine::Utf8SequenceLength(
+                text,
+                static_cast<std::size_t>(p - reinterpret_cast<const unsigned char*>(text.data())));
             if (length == 0) {
                 // Damaged text is rare; the library's own replacement rules keep its bytes as
                 // they always were.

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/text/Utf8.hpp"
+
 namespace delve {
 namespace {
 
@@ -198,33 +200,10 @@ class Cursor {
         return true;
     }
 
-    // The length of the well-formed UTF-8 sequence at the cursor (no overlong forms, no
-    // surrogates, nothing past U+10FFFF), or 0 when there is none.
+    // The length of the well-formed UTF-8 sequence at the cursor, or 0 when there is none.
     [[nodiscard]] std::ptrdiff_t Utf8Size() const {
-        const auto byte = [&](std::ptrdiff_t i) {
-            return p_ + i < end_ ? static_cast<unsigned char>(p_[i]) : 0U;
-        };
-        const unsigned lead = byte(0);
-        std::ptrdiff_t size = 0;
-        unsigned lo = 0x80;
-        unsigned hi = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            size = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            size = 3;
-            if (lead == 0xE0) lo = 0xA0;
-            if (lead == 0xED) hi = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            size = 4;
-            if (lead == 0xF0) lo = 0x90;
-            if (lead == 0xF4) hi = 0x8F;
-        } else {
-            return 0;
-        }
-        if (byte(1) < lo || byte(1) > hi) return 0;
-        for (std::ptrdiff_t i = 2; i < size; ++i)
-            if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-        return size;
+        return static_cast<std::ptrdiff_t>(engine::Utf8SequenceLength(
+            std::string_view(p_, static_cast<std::size_t>(end_ - p_)), 0));
     }
 
     const char* p_;
