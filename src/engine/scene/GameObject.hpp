@@ -84,11 +84,18 @@ class GameObject : public Object {
     template <class T>
     [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& c : components_) {
-            if (c->isDestroyed()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
-        }
+        ForEachComponent<T>([&found](T& t) { found.push_back(&t); });
         return found;
+    }
+    // Calls `fn` with each component of type T on this object, without building a list:
+    // the draw walk asks this of every object each frame. Components `fn` adds are seen too.
+    template <class T, class F>
+    void ForEachComponent(F&& fn) const {
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (c->isDestroyed()) continue;
+            if (auto* t = dynamic_cast<T*>(c)) fn(*t);
+        }
     }
     // The first T on this object or any descendant, depth first.
     template <class T>

@@ -20,13 +20,13 @@ Color TintFor(const Graphic& g) {
     const auto tintOn = [&g](const GameObject& obj, Color& tint) {
         // The remembered single lookup spares the full search on objects with no control.
         if (obj.GetComponent<Selectable>() == nullptr) return false;
-        for (const Selectable* s : obj.GetComponents<Selectable>()) {
-            if (s->targetGraphic.get() == &g) {
-                tint = s->tint();
-                return true;
-            }
-        }
-        return false;
+        bool found = false;
+        obj.ForEachComponent<Selectable>([&](const Selectable& s) {
+            if (found || s.targetGraphic.get() != &g) return;
+            tint = s.tint();
+            found = true;
+        });
+        return found;
     };
     Color tint = Color::white();
     if (tintOn(g.gameObject(), tint)) return tint;

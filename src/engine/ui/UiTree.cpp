@@ -1,6 +1,7 @@
 #include "engine/ui/UiTree.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -12,40 +13,54 @@ namespace engine {
 
 namespace {
 
-void Visit(const GameObject& obj, UiVisit state, const UiPlace* parentPlace,
-           const std::function<void(Graphic&, const UiVisit&)>& fn) {
-    if (!obj.activeSelf() || obj.isDestroyed()) return;
-    // The remembered single lookups tell cheaply whether a full search is worth it.
-    if (obj.GetComponent<CanvasGroup>() != nullptr) {
-        for (const CanvasGroup* g : obj.GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (g->ignoreParentGroups) {
-                state.alpha = g->alpha;
-                state.blocksRaycasts = g->blocksRaycasts;
-            } else {
-                state.alpha *= g->alpha;
-                state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+// Walks one canvas's tree. The children of every object on the path are kept in one
+// buffer, so the walk copies no child list of its own.
+class GraphicsWalk {
+  public:
+    explicit GraphicsWalk(const std::function<void(Graphic&, const UiVisit&)>& fn) : fn_(fn) {}
+
+    void Visit(const GameObject& obj, UiVisit state, const UiPlace* parentPlace) {
+        if (!obj.activeSelf() || obj.isDestroyed()) return;
+        // The remembered single lookups tell cheaply whether a full search is worth it.
+        if (obj.GetComponent<CanvasGroup>() != nullptr) {
+            obj.ForEachComponent<CanvasGroup>([&state](const CanvasGroup& g) {
+                if (!g.enabled()) return;
+                if (g.ignoreParentGroups) {
+                    state.alpha = g.alpha;
+                    state.blocksRaycasts = g.blocksRaycasts;
+                } else {
+                    state.alpha *= g.alpha;
+                    state.blocksRaycasts = state.blocksRaycasts && g.blocksRaycasts;
+                }
+            });
+        }
+        const UiPlace place(obj.GetComponent<RectTransform>(), parentPlace);
+        state.place = &place;
+        if (const auto* mask = obj.GetComponent<RectMask>(); mask != nullptr && mask->enabled()) {
+            if (place.rectTransform() != nullptr) {
+                const Rect r = place.canvasRect();
+                state.clip = state.clip ? Intersect(*state.clip, r) : r;
             }
         }
-    }
-    const UiPlace place(obj.GetComponent<RectTransform>(), parentPlace);
-    state.place = &place;
-    if (const auto* mask = obj.GetComponent<RectMask>(); mask != nullptr && mask->enabled()) {
-        if (place.rectTransform() != nullptr) {
-            const Rect r = place.canvasRect();
-            state.clip = state.clip ? Intersect(*state.clip, r) : r;
+        if (obj.GetComponent<Graphic>() != nullptr) {
+            obj.ForEachComponent<Graphic>([this, &state](Graphic& g) {
+                if (g.enabled()) fn_(g, state);
+            });
         }
+        // A snapshot, because a callback may reorder or add children. Deeper visits only
+        // append past `end` and cut back to it, so the entries up to `end` stay put.
+        const std::size_t begin = kids_.size();
+        kids_.insert(kids_.end(), obj.children().begin(), obj.children().end());
+        const std::size_t end = kids_.size();
+        for (std::size_t i = begin; i < end; ++i)
+            Visit(*kids_[i], state, &place);
+        kids_.resize(begin);
     }
-    if (obj.GetComponent<Graphic>() != nullptr) {
-        for (Graphic* g : obj.GetComponents<Graphic>()) {
-            if (g->enabled()) fn(*g, state);
-        }
-    }
-    // Snapshot: a callback may reorder or add children.
-    std::vector<GameObject*> kids = obj.children();
-    for (const GameObject* child : kids)
-        Visit(*child, state, &place, fn);
-}
+
+  private:
+    const std::function<void(Graphic&, const UiVisit&)>& fn_;
+    std::vector<const GameObject*> kids_;
+};
 
 }  // namespace
 
@@ -57,7 +72,7 @@ void VisitGraphics(const Canvas& root, const std::function<void(Graphic&, const 
         state.alpha = GroupAlpha(*p);
         state.blocksRaycasts = GroupBlocksRaycasts(*p);
     }
-    Visit(root.gameObject(), state, nullptr, fn);
+    GraphicsWalk(fn).Visit(root.gameObject(), state, nullptr);
 }
 
 Rect UiPlace::rect() const {
