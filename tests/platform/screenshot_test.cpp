@@ -33,6 +33,18 @@ class Screenshot : public ::testing::Test {
   protected:
     [[nodiscard]] const fs::path& dir() const { return dir_.path(); }
 
+    // Renders the title scene `hooks` build into `name` in the folder and reads it back;
+    // the caller frees `png`.
+    void Shoot(const char* name, const delve::sdl::FrontEndHooks& hooks, SDL_Surface*& png) {
+        delve::sdl::ScreenshotRequest req;
+        req.output = dir() / name;
+        req.dataDir = dir() / "data";
+        std::string error;
+        ASSERT_TRUE(delve::sdl::RenderScreenshot(req, hooks, error)) << error;
+        png = IMG_Load(req.output.string().c_str());
+        ASSERT_NE(png, nullptr) << IMG_GetError();
+    }
+
   private:
     delve::testing::TempDir dir_{"delve-shot"};
 };
@@ -173,13 +185,8 @@ TEST_F(Screenshot, NineSlicedImagesAtFractionalPlacesShowNoSeams) {
             }
         });
     };
-    delve::sdl::ScreenshotRequest req;
-    req.output = dir() / "slices.png";
-    req.dataDir = dir() / "data";
-    std::string error;
-    ASSERT_TRUE(delve::sdl::RenderScreenshot(req, hooks, error)) << error;
-    SDL_Surface* png = IMG_Load(req.output.string().c_str());
-    ASSERT_NE(png, nullptr) << IMG_GetError();
+    SDL_Surface* png = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Shoot("slices.png", hooks, png));
     const float scale = 960.0f / 480.0f;
     int seams = 0;
     for (const Panel& p : panels) {
@@ -227,13 +234,8 @@ TEST_F(Screenshot, StretchedAndTintedPicturesBlendOverWhatIsUnderThemUnlessOpaqu
             }
         });
     };
-    delve::sdl::ScreenshotRequest req;
-    req.output = dir() / "bands.png";
-    req.dataDir = dir() / "data";
-    std::string error;
-    ASSERT_TRUE(delve::sdl::RenderScreenshot(req, hooks, error)) << error;
-    SDL_Surface* png = IMG_Load(req.output.string().c_str());
-    ASSERT_NE(png, nullptr) << IMG_GetError();
+    SDL_Surface* png = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Shoot("bands.png", hooks, png));
     // Blending may round either way.
     const auto near = [](Uint32 got, Uint32 want) {
         for (int shift = 0; shift <= 16; shift += 8) {
