@@ -218,6 +218,8 @@ struct PhysicsWorld::Impl {
         std::vector<CastShape> shapes;
     };
     std::vector<CastSet> castSets;
+    // Lists what casts with the set's mask may meet now.
+    void fillCastSet(CastSet& set);
 };
 
 }  // namespace engine

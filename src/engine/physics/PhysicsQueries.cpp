@@ -144,28 +144,30 @@ bool PhysicsWorld::LinecastHits(Vec2 from, Vec2 to, int layerMask) {
 
 const std::vector<PhysicsWorld::Impl::CastShape>& PhysicsWorld::Impl::castShapes(int layerMask,
                                                                                  bool hitTriggers) {
+    for (CastSet& set : castSets) {
+        if (set.layerMask != layerMask || set.hitTriggers != hitTriggers) continue;
+        if (set.madeAt != colliderChanges) fillCastSet(set);
+        return set.shapes;
+    }
     // Beyond this many masks the oldest list makes room.
     constexpr std::size_t kKeptMasks = 8;
-    auto set = std::find_if(castSets.begin(), castSets.end(), [&](const CastSet& c) {
-        return c.layerMask == layerMask && c.hitTriggers == hitTriggers;
-    });
-    if (set == castSets.end()) {
-        if (castSets.size() == kKeptMasks) castSets.erase(castSets.begin());
-        set = castSets.insert(castSets.end(), CastSet{layerMask, hitTriggers, 0, {}});
-    } else if (set->madeAt == colliderChanges) {
-        return set->shapes;
-    }
-    set->madeAt = colliderChanges;
-    set->shapes.clear();
-    const QueryFilter wants{layerMask, hitTriggers};
-    const auto wanted = static_cast<std::uint32_t>(layerMask);
+    if (castSets.size() == kKeptMasks) castSets.erase(castSets.begin());
+    CastSet& set = castSets.emplace_back(CastSet{layerMask, hitTriggers, 0, {}});
+    fillCastSet(set);
+    return set.shapes;
+}
+
+void PhysicsWorld::Impl::fillCastSet(CastSet& set) {
+    set.madeAt = colliderChanges;
+    set.shapes.clear();
+    const QueryFilter wants{set.layerMask, set.hitTriggers};
+    const auto wanted = static_cast<std::uint32_t>(set.layerMask);
     for (b2Body* body : live) {
         if ((linkOf(*body)->colliderLayers & wanted) == 0) continue;
         for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-            if (wants.accepts(*f)) set->shapes.push_back({f, f->GetShape()->GetChildCount()});
+            if (wants.accepts(*f)) set.shapes.push_back({f, f->GetShape()->GetChildCount()});
         }
     }
-    return set->shapes;
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::LinecastAll(Vec2 from, Vec2 to, int layerMask) {
