@@ -54,8 +54,8 @@ void heroController::InitHeroController() {
 
 void heroController::FindEnemy() {
     const engine::Vec2 pos = transform().position().xy();
-    auto& physics = scene().system<engine::PhysicsWorld>();
-    attackFlg = physics.LinecastHits(pos - rayStart_, pos - rayEnd_, enemyLayer);
+    if (physics_ == nullptr) physics_ = &scene().system<engine::PhysicsWorld>();
+    attackFlg = physics_->LinecastHits(pos - rayStart_, pos - rayEnd_, enemyLayer);
     if (attackFlg) {
         AttackEnemy();
     } else if (!(stopTimer > 0.0f)) {
