@@ -94,7 +94,7 @@ void UiDrawPlan::planObject(const GameObject& object, std::uint32_t parent) {
 }
 
 void UiDrawPlan::walk(const Root& root, UiDrawList& list) {
-    const Canvas& canvas = *root.canvas.get();
+    const Canvas& canvas = *root.canvas;
     list.canvas = &canvas;
     list.items.clear();
     if (!canvas.gameObject().activeInHierarchy()) return;
