@@ -141,6 +141,42 @@ TEST_F(RenderTest, AnimatorPutsItsFrameBackWhateverChangedTheRenderer) {
     EXPECT_EQ(second.sprite().name, "i0");
 }
 
+// The animator keeps the span of clip time its frame covers; whatever the rate, speed and
+// frame times, the picture must be the frame FrameIndexAt names, and a clip started again
+// within the first frame's span must still be put on the renderer.
+TEST_F(RenderTest, AnimatorShowsTheFrameOfItsClipTimeAcrossFrameBoundaries) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->clips.push_back(
+        {"walk", {Named("w0"), Named("w1"), Named("w2"), Named("w3"), Named("w4")}, 7.3f, true});
+    controller->clips.push_back({"die", {Named("d0"), Named("d1")}, 7.3f, false});
+    auto& obj = scene().CreateObject("enemy");
+    auto& r = obj.AddComponent<SpriteRenderer>();
+    auto& anim = obj.AddComponent<engine::Animator>(controller);
+    step(1);
+    anim.Play("die");
+    EXPECT_EQ(r.sprite().name, "d0");
+    anim.Play("walk");
+    EXPECT_EQ(r.sprite().name, "w0");
+
+    const struct {
+        float speed;
+        float timeScale;
+        int frames;
+    } runs[] = {{1.0f, 1.0f, 40}, {0.37f, 1.0f, 25}, {3.1f, 2.0f, 25},
+                {0.0f, 1.0f, 3},  {-1.3f, 1.0f, 30}, {1.0f, 0.0f, 3}};
+    for (const auto& run : runs) {
+        anim.speed = run.speed;
+        engine().time().timeScale = run.timeScale;
+        for (int i = 0; i < run.frames; ++i) {
+            step(1);
+            const auto index =
+                static_cast<std::size_t>(anim.currentClip()->FrameIndexAt(anim.clipTime()));
+            ASSERT_EQ(r.sprite().name, anim.currentClip()->frames[index].name)
+                << "speed " << run.speed << ", frame " << i;
+        }
+    }
+}
+
 TEST_F(RenderTest, CameraMapsWorldToScreenToCanvas) {
     auto& camObj = scene().CreateObject("Main Camera");
     camObj.tag = "MainCamera";
