@@ -742,4 +742,27 @@ TEST_F(PhysicsTest, ColliderJoinsARigidbodyAddedLaterAndFallsBackWhenItGoes) {
     EXPECT_EQ(world().bodyCount(), 1);
 }
 
+// A rigidbody that woke with nothing to bring over still takes in a collider that fell back
+// onto a body of its own later, the next time it wakes.
+TEST_F(PhysicsTest, RigidbodyWakingAgainTakesInAColliderThatFellBackSince) {
+    GameObject& crate = box("crate", {0.0f, 0.0f});
+    auto& first = crate.AddComponent<engine::Rigidbody2D>();
+    auto& second = crate.AddComponent<engine::Rigidbody2D>();
+    step(1);
+    EXPECT_EQ(world().bodyCount(), 2);
+
+    scene().Destroy(first);
+    step(1);
+    EXPECT_EQ(world().bodyCount(), 2);
+    const float before = y(crate);
+
+    second.setEnabled(false);
+    second.setEnabled(true);
+    step(10);
+    EXPECT_EQ(world().bodyCount(), 1);
+    const float fallen = y(crate);
+    EXPECT_LT(fallen, before - 0.3f);
+    EXPECT_TRUE(world().Linecast({-2.0f, fallen}, {2.0f, fallen}));
+}
+
 }  // namespace
