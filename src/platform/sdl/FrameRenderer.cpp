@@ -291,7 +291,7 @@ void FrameRenderer::drawWorld(engine::Scene& scene) {
 
 void FrameRenderer::drawCanvases(engine::Scene& scene) {
     const float h = static_cast<float>(area_.h);
-    for (const engine::UiDrawList& list : engine::BuildUiDrawLists(scene)) {
+    for (const engine::UiDrawList& list : uiPlan_.Build(scene)) {
         const engine::Canvas& canvas = *list.canvas;
         const float s = canvas.scale();
         auto toPixels = [&](engine::Rect r) {
