@@ -218,6 +218,8 @@ struct PhysicsWorld::Impl {
         std::vector<CastShape> shapes;
     };
     std::vector<CastSet> castSets;
+    // Keeps a list for a mask not seen yet, filled.
+    CastSet& addCastSet(int layerMask, bool hitTriggers);
     // Lists what casts with the set's mask may meet now.
     void fillCastSet(CastSet& set);
 };
