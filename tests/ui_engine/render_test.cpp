@@ -7,7 +7,9 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/UiDraw.hpp"
 #include "engine/ui/UiFactory.hpp"
@@ -246,6 +248,54 @@ TEST_F(RenderTest, DrawListPlacesNestedGraphicsWhereTheirRectanglesAre) {
     panel.transform().setLocalPosition(panel.transform().localPosition() + engine::Vec3{17, 0, 0});
     rowRt.setSizeDelta({-30, 60});
     check("after moves");
+}
+
+// A plan kept from frame to frame must give what a fresh one gives after every kind of
+// change to the tree, its components and their switches.
+TEST_F(RenderTest, KeptDrawPlanMatchesAFreshOneThroughTreeChanges) {
+    auto& panel = engine::CreateUIObject(scene(), "panel", canvas());
+    engine::Stretch(*panel.GetComponent<engine::RectTransform>());
+    auto& back = engine::CreateImage(scene(), "back", panel, {0.2f, 0.3f, 0.4f, 1});
+    auto& label = engine::CreateText(scene(), "label", panel, "hello");
+    auto& button = engine::CreateButton(scene(), "button", canvas(), "go");
+    auto& other = engine::CreateUIObject(scene(), "other", canvas());
+    engine::CanvasGroup* group = nullptr;
+
+    const auto same = [](const engine::UiDrawItem& a, const engine::UiDrawItem& b) {
+        return a.image == b.image && a.text == b.text && a.rect == b.rect && a.color == b.color &&
+               a.clip == b.clip && a.scale == b.scale;
+    };
+    engine::UiDrawPlan kept;
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"as built", [] {}},
+        {"image added", [&] { engine::CreateImage(scene(), "added", panel); }},
+        {"moved to the front", [&] { back.gameObject().SetAsLastSibling(); }},
+        {"switched off", [&] { label.gameObject().SetActive(false); }},
+        {"switched on", [&] { label.gameObject().SetActive(true); }},
+        {"group added", [&] { group = &panel.AddComponent<engine::CanvasGroup>(); }},
+        {"group faded", [&] { group->alpha = 0.5f; }},
+        {"group disabled", [&] { group->setEnabled(false); }},
+        {"mask added", [&] { panel.AddComponent<engine::RectMask>(); }},
+        {"moved elsewhere", [&] { label.gameObject().SetParent(&other); }},
+        {"control disabled", [&] { button.interactable = false; }},
+        {"control retargeted", [&] { button.targetGraphic = &label; }},
+        {"graphic disabled", [&] { back.setEnabled(false); }},
+        {"text emptied", [&] { label.text.clear(); }},
+        {"object destroyed", [&] { scene().Destroy(panel); }},
+        {"freed after a frame", [&] { step(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        const std::vector<engine::UiDrawList> want = engine::UiDrawPlan().Build(scene());
+        const std::vector<engine::UiDrawList>& got = kept.Build(scene());
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t c = 0; c < want.size(); ++c) {
+            ASSERT_EQ(got[c].items.size(), want[c].items.size());
+            for (std::size_t i = 0; i < want[c].items.size(); ++i)
+                EXPECT_TRUE(same(got[c].items[i], want[c].items[i])) << "item " << i;
+        }
+    }
 }
 
 TEST(SpriteLibrary, IndexesTheArtFolder) {
