@@ -78,8 +78,8 @@ void EnemyCtrl::Update() {
 
 void EnemyCtrl::FindHero() {
     const engine::Vec2 pos = transform().position().xy();
-    auto& physics = scene().system<engine::PhysicsWorld>();
-    HeroIsFound = physics.LinecastHits(pos - rayStart_, pos - rayEnd_, heroLayer);
+    if (physics_ == nullptr) physics_ = &scene().system<engine::PhysicsWorld>();
+    HeroIsFound = physics_->LinecastHits(pos - rayStart_, pos - rayEnd_, heroLayer);
 }
 
 void EnemyCtrl::DoAttack() {

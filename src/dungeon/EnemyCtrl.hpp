@@ -9,7 +9,8 @@
 
 namespace engine {
 class Animator;
-}
+class PhysicsWorld;
+}  // namespace engine
 
 namespace delve {
 
@@ -79,6 +80,8 @@ class EnemyCtrl : public engine::Component {
     float atkTimer_ = 0.0f;
     engine::Vec2 rayStart_{0.0f, -0.2f};
     engine::Vec2 rayEnd_{0.5f, -0.2f};
+    // The scene's physics, found at the first watch: the watch runs every frame.
+    engine::PhysicsWorld* physics_ = nullptr;
 };
 
 }  // namespace delve

@@ -42,8 +42,9 @@ statusDatabase::Param StatusRow(int lv) {
     return rows[i];
 }
 
+// Written out rather than formatted: every hit and every heal shows it anew.
 std::string BarText(int current, int max) {
-    return FormatText("{0} <size=80%><#888>/ {1}", current, max);
+    return std::to_string(current) + " <size=80%><#888>/ " + std::to_string(max);
 }
 
 }  // namespace

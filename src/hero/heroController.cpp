@@ -36,17 +36,15 @@ void heroController::Awake() {
 void heroController::InitHeroController() {
     rayStart_ = {0.0f, -0.2f};
     rayEnd_ = {-attackRange, -0.2f};
-    // Each rule asks for a living hero itself: a rule that kills him stills the later ones
-    // of the same frame.
-    const auto living = engine::rx::EveryUpdate(*this).Where([this] { return isAlive; });
-    living.Subscribe([this] { CheckHungerTimer(time().deltaTime); }).AddTo(*this);
-    living
+    // The rules run in this order, each for a living hero only: a rule that kills him, or
+    // has him destroyed, stills the later ones of the same frame.
+    engine::rx::EveryUpdate(*this)
         .Subscribe([this] {
+            if (!isAlive) return;
+            CheckHungerTimer(time().deltaTime);
+            if (isDestroyed() || !isAlive) return;
             if (!attackFlg) FindEnemy();
-        })
-        .AddTo(*this);
-    living
-        .Subscribe([this] {
+            if (isDestroyed() || !isAlive) return;
             if (stopTimer > 0.0f) stopTimer = std::max(0.0f, stopTimer - time().deltaTime);
         })
         .AddTo(*this);
@@ -54,8 +52,8 @@ void heroController::InitHeroController() {
 
 void heroController::FindEnemy() {
     const engine::Vec2 pos = transform().position().xy();
-    auto& physics = scene().system<engine::PhysicsWorld>();
-    attackFlg = physics.LinecastHits(pos - rayStart_, pos - rayEnd_, enemyLayer);
+    if (physics_ == nullptr) physics_ = &scene().system<engine::PhysicsWorld>();
+    attackFlg = physics_->LinecastHits(pos - rayStart_, pos - rayEnd_, enemyLayer);
     if (attackFlg) {
         AttackEnemy();
     } else if (!(stopTimer > 0.0f)) {

@@ -11,6 +11,10 @@
 #include "engine/time/Routine.hpp"
 #include "hero/SwordFxType.hpp"
 
+namespace engine {
+class PhysicsWorld;
+}
+
 namespace delve {
 
 class heroWeaponAttack;
@@ -86,6 +90,8 @@ class heroController : public engine::Component {
 
     engine::Vec2 rayStart_{0.0f, -0.2f};
     engine::Vec2 rayEnd_{-0.5f, -0.2f};
+    // The scene's physics, found at the first look-ahead: it runs every frame he walks.
+    engine::PhysicsWorld* physics_ = nullptr;
 };
 
 }  // namespace delve

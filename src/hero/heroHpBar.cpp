@@ -9,10 +9,12 @@ void heroHpBar::Start() {
 }
 
 void heroHpBar::setStatus(int max, int current) {
-    if (engine::Slider* s = slider.get()) {
-        s->setMaxValue(static_cast<float>(max));
-        s->setValue(static_cast<float>(current));
-    }
+    engine::Slider* s = slider.get();
+    if (s == nullptr) return;
+    // Setting what the slider already holds changes nothing, but redraws the gauge; most
+    // calls change one gauge of the two, and only its value.
+    if (s->maxValue() != static_cast<float>(max)) s->setMaxValue(static_cast<float>(max));
+    if (s->value() != static_cast<float>(current)) s->setValue(static_cast<float>(current));
 }
 
 }  // namespace delve

@@ -21,7 +21,7 @@ void NotifView::SetView(const engine::Sprite* spr, const std::string& notif) {
     moveTwn.Kill();
     pos = 0;
     if (engine::Image* icon = iconImg.get())
-        icon->sprite = spr != nullptr ? *spr : engine::Sprite{};
+        icon->setSprite(spr != nullptr ? *spr : engine::Sprite{});
     SetLabel(notifText, notif);
     transform().setLocalScale(engine::Vec3::one());
     if (engine::RectTransform* rt = trn.get()) rt->setAnchoredPosition({0.0f, 0.0f});

@@ -40,9 +40,9 @@ GameObject& Fill(engine::Scene& scene, const std::string& name, GameObject& pare
 engine::Image& Skin(GameObject& obj, const Art& art, const std::string& sprite,
                     engine::Color tint) {
     auto& img = obj.AddComponent<engine::Image>();
-    img.sprite = art->Get(sprite);
+    img.setSprite(art->Get(sprite));
     img.color = tint;
-    if (!img.sprite.border.empty()) img.type = engine::Image::Type::sliced;
+    if (!img.sprite().border.empty()) img.type = engine::Image::Type::sliced;
     return img;
 }
 

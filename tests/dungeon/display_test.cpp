@@ -11,8 +11,10 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Slider.hpp"
 #include "engine/ui/UiDraw.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "hero/heroHpBar.hpp"
 #include "ui/DmgNumCtrl.hpp"
 #include "ui/NotifView.hpp"
 
@@ -275,6 +277,32 @@ TEST_F(Display, NumbersOfQuickHitsStayApartUntilTheyFade) {
         step();
     }
     EXPECT_GT(frames, 10);
+}
+
+// Each change of health shows on the number and the gauge, also after a call that changed
+// nothing and after the maximum moved.
+TEST_F(Display, TheHerosHealthNumberAndGaugeFollowEveryChange) {
+    HeroMgr& mgr = heroMgr();
+    const int max = mgr.GetMaxHp();
+    struct Case {
+        int hp;
+        int level;
+    };
+    for (const Case& c : {Case{max, 1}, Case{max / 2, 1}, Case{max / 2, 1}, Case{1, 1},
+                          Case{max / 2, 1}, Case{max / 2, 5}}) {
+        mgr.dataHero.heroLv = c.level;
+        mgr.dataHero.heroHp = c.hp;
+        mgr.UpdateHeroStats(false);
+        const int shownMax = mgr.GetMaxHp();
+        SCOPED_TRACE(std::to_string(c.hp) + " of " + std::to_string(shownMax));
+        EXPECT_EQ(mgr.hpText->text,
+                  std::to_string(c.hp) + " <size=80%><#888>/ " + std::to_string(shownMax));
+        const engine::Slider& gauge = *mgr.hpBar->slider;
+        EXPECT_FLOAT_EQ(gauge.maxValue(), static_cast<float>(shownMax));
+        EXPECT_FLOAT_EQ(gauge.value(), static_cast<float>(c.hp));
+        EXPECT_FLOAT_EQ(gauge.fillRect->anchorMax().x,
+                        static_cast<float>(c.hp) / static_cast<float>(shownMax));
+    }
 }
 
 TEST_F(Display, TheHerosGaugesShowTheirEmptyTrackUnfaded) {

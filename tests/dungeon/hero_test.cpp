@@ -45,6 +45,28 @@ TEST_F(Hero, HungerTicksPastTheIntervalDropTheOvershootAndStarveWhenEmpty) {
     EXPECT_NE(std::find(shown.begin(), shown.end(), "<#f00>1"), shown.end());
 }
 
+// The hunger rule runs first: when it kills him, neither the walk nor the pause's countdown
+// runs in that frame.
+TEST_F(Hero, StarvingToDeathStillsTheWalkAndThePauseOfThatFrame) {
+    HeroMgr& mgr = heroMgr();
+    hero().speed = 1.0f;
+    for (const float pause : {0.0f, 0.4f}) {
+        SCOPED_TRACE(pause);
+        mgr.InitHeroStatus();
+        mgr.dataHero.heroStomach = 0;
+        mgr.dataHero.heroHp = 1;
+        step(1);
+        const float x = hero().transform().position().x;
+        ASSERT_GT(x, -2.8f) << "he walks while he lives";
+        hero().stopTimer = pause;
+        hero().stomachTimer = mgr.GetStomachSpeed();
+        step(1);
+        EXPECT_FALSE(hero().isAlive);
+        EXPECT_EQ(hero().transform().position().x, x);
+        EXPECT_EQ(hero().stopTimer, pause);
+    }
+}
+
 TEST_F(Hero, RingsStretchTheHungerClock) {
     HeroMgr& mgr = heroMgr();
     wear(AccType::savingStomach);

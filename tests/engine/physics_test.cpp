@@ -408,6 +408,53 @@ TEST_F(PhysicsTest, ShapeFollowsTheObjectsRotationAndScale) {
     }
 }
 
+// The yes-or-no cast skips shapes by their bounds: each change below brings a plank that
+// stood above the line onto it, so bounds from before the change would miss it.
+TEST_F(PhysicsTest, LinecastHitsFindsShapesWhereTheirLastChangeLeftThem) {
+    struct Case {
+        const char* name;
+        bool circle;
+        bool falls;
+        std::function<void(GameObject&)> change;
+    };
+    for (const Case& c : {
+             Case{"fell in the step", false, true, [this](GameObject&) { step(60); }},
+             Case{"resized", false, false,
+                  [](GameObject& o) {
+                      o.GetComponent<BoxCollider2D>()->setSize({0.4f, 3.0f});
+                  }},
+             Case{"offset", false, false,
+                  [](GameObject& o) {
+                      o.GetComponent<BoxCollider2D>()->setOffset({0.0f, -1.2f});
+                  }},
+             Case{"turned", false, false,
+                  [](GameObject& o) { o.transform().setLocalRotation(90.0f); }},
+             Case{"circle grown", true, false,
+                  [](GameObject& o) { o.GetComponent<CircleCollider2D>()->setRadius(1.6f); }},
+         }) {
+        SCOPED_TRACE(c.name);
+        GameObject& ground = box("ground", {0.0f, 0.3f}, {4.0f, 0.2f});
+        GameObject& plank = scene().CreateObject("plank");
+        plank.transform().setLocalPosition(Vec3(0.0f, 1.8f, 0.0f));
+        if (c.circle) {
+            plank.AddComponent<CircleCollider2D>(0.2f);
+        } else {
+            plank.AddComponent<BoxCollider2D>(Vec2{3.0f, 0.4f});
+        }
+        if (c.falls) plank.AddComponent<engine::Rigidbody2D>(RigidbodyType2D::Dynamic);
+        const Vec2 left{-1.0f, 0.6f};
+        const Vec2 right{1.0f, 0.6f};
+        EXPECT_FALSE(world().LinecastHits(left, right));
+        c.change(plank);
+        EXPECT_TRUE(world().LinecastHits(left, right));
+        EXPECT_TRUE(world().LinecastHits(right, left));
+        EXPECT_TRUE(world().LinecastHits({0.0f, 0.6f}, {0.0f, 0.6f}));
+        scene().Destroy(plank);
+        scene().Destroy(ground);
+        step();
+    }
+}
+
 // A trigger and a box that both stand still, apart until the box's shape grows into the
 // trigger: the overlap found apart before must not be taken for the new shape's.
 TEST_F(PhysicsTest, ShapeThatGrowsIntoAStillTriggerIsReported) {
@@ -693,6 +740,29 @@ TEST_F(PhysicsTest, ColliderJoinsARigidbodyAddedLaterAndFallsBackWhenItGoes) {
     EXPECT_EQ(y(crate), fallen);
     EXPECT_TRUE(world().Linecast({-2.0f, fallen}, {2.0f, fallen}));
     EXPECT_EQ(world().bodyCount(), 1);
+}
+
+// A rigidbody that woke with nothing to bring over still takes in a collider that fell back
+// onto a body of its own later, the next time it wakes.
+TEST_F(PhysicsTest, RigidbodyWakingAgainTakesInAColliderThatFellBackSince) {
+    GameObject& crate = box("crate", {0.0f, 0.0f});
+    auto& first = crate.AddComponent<engine::Rigidbody2D>();
+    auto& second = crate.AddComponent<engine::Rigidbody2D>();
+    step(1);
+    EXPECT_EQ(world().bodyCount(), 2);
+
+    scene().Destroy(first);
+    step(1);
+    EXPECT_EQ(world().bodyCount(), 2);
+    const float before = y(crate);
+
+    second.setEnabled(false);
+    second.setEnabled(true);
+    step(10);
+    EXPECT_EQ(world().bodyCount(), 1);
+    const float fallen = y(crate);
+    EXPECT_LT(fallen, before - 0.3f);
+    EXPECT_TRUE(world().Linecast({-2.0f, fallen}, {2.0f, fallen}));
 }
 
 }  // namespace

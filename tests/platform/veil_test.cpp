@@ -54,4 +54,36 @@ TEST(Veil, GivesThePixelsOfTheRenderersOwnBlendedFill) {
     EXPECT_FALSE(delve::sdl::CanVeil(SDL_PIXELFORMAT_RGB565));
 }
 
+// The window veils the rectangles that changed: any width, anywhere in the picture, and
+// nothing outside them.
+TEST(Veil, KeepsToTheRectangleItIsGiven) {
+    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+    const SDL_Rect rects[] = {{0, 0, 1, 1},    {255, 255, 1, 1}, {3, 5, 251, 7},
+                              {1, 0, 17, 256}, {0, 9, 256, 2},   {200, 40, 33, 100}};
+    const SDL_Color color{200, 90, 17, 77};
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        Surface ours(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, format), SDL_FreeSurface);
+        Surface theirs(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, format), SDL_FreeSurface);
+        ASSERT_TRUE(ours && theirs) << SDL_GetError();
+        const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(
+            SDL_CreateSoftwareRenderer(theirs.get()), SDL_DestroyRenderer);
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer.get(), color.r, color.g, color.b, color.a);
+        for (const SDL_Rect& r : rects) {
+            FillLevels(*ours);
+            FillLevels(*theirs);
+            delve::sdl::VeilPixels(static_cast<Uint8*>(ours->pixels) + r.y * ours->pitch + r.x * 4,
+                                   ours->pitch, r.w, r.h, format, color);
+            SDL_RenderFillRect(renderer.get(), &r);
+            SDL_RenderFlush(renderer.get());
+            EXPECT_EQ(std::memcmp(ours->pixels, theirs->pixels,
+                                  static_cast<std::size_t>(ours->pitch) * 256),
+                      0)
+                << SDL_GetPixelFormatName(format) << " " << r.x << "," << r.y << " " << r.w << "×"
+                << r.h;
+        }
+    }
+}
+
 }  // namespace

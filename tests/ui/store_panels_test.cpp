@@ -80,7 +80,7 @@ TEST_F(StorePage, BuyTenOnlyForUsableItemsAndScraps) {
         // The panel covers the list, so it names what is on offer.
         const ItemPtr& offer = store().storeList[c.entry];
         EXPECT_EQ(find<engine::Text>("storeActionPnl/nameText").text, offer->GetNameWithLv());
-        EXPECT_EQ(find<engine::Image>("storeActionPnl/iconImg").sprite,
+        EXPECT_EQ(find<engine::Image>("storeActionPnl/iconImg").sprite(),
                   SprMgr::Inst()->GetIconSpr(offer->Image));
         ASSERT_TRUE(Tap("storeActionPnl/closeBtn"));
     }

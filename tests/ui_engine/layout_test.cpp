@@ -253,6 +253,35 @@ TEST_F(LayoutTest, ScrollListGrowsWithItsEntriesAndStopsAtItsEnds) {
     EXPECT_FLOAT_EQ(crt.anchoredPosition().y, 0);
 }
 
+// A child's picture sizes it in its group, and a settled layout is not laid out again: a
+// picture of another size, or none, must still reach it.
+TEST_F(LayoutTest, ASettledLayoutFollowsAPictureOfAnotherSize) {
+    RectTransform& col = panel();
+    auto& group = col.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    group.setChildControlHeight(true);
+    group.setChildForceExpandHeight(false);
+    RectTransform& a = child(col, "a");
+    RectTransform& b = child(col, "b");
+    b.gameObject().AddComponent<engine::LayoutElement>().setPreferredHeight(30);
+    engine::Sprite picture;
+    picture.name = "icon";
+    picture.width = 50;
+    picture.height = 20;
+    auto& image = a.gameObject().AddComponent<engine::Image>(picture);
+    for (int i = 0; i < 3; ++i)
+        step();
+    EXPECT_FLOAT_EQ(b.canvasRect().y, 50 - 20 - 30);
+
+    picture.name = "taller icon";
+    picture.height = 45;
+    image.setSprite(picture);
+    step();
+    EXPECT_FLOAT_EQ(b.canvasRect().y, 50 - 45 - 30);
+    image.setSprite({});
+    step();
+    EXPECT_FLOAT_EQ(b.canvasRect().y, 50 - 30);
+}
+
 // A settled layout is not laid out again, so each kind of input it reads must still
 // reach it: a setting of a group, a wish of a child, a move by code, a rectangle higher up,
 // a child switched off.

@@ -7,7 +7,9 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/UiDraw.hpp"
 #include "engine/ui/UiFactory.hpp"
@@ -141,6 +143,42 @@ TEST_F(RenderTest, AnimatorPutsItsFrameBackWhateverChangedTheRenderer) {
     EXPECT_EQ(second.sprite().name, "i0");
 }
 
+// The animator keeps the span of clip time its frame covers; whatever the rate, speed and
+// frame times, the picture must be the frame FrameIndexAt names, and a clip started again
+// within the first frame's span must still be put on the renderer.
+TEST_F(RenderTest, AnimatorShowsTheFrameOfItsClipTimeAcrossFrameBoundaries) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->clips.push_back(
+        {"walk", {Named("w0"), Named("w1"), Named("w2"), Named("w3"), Named("w4")}, 7.3f, true});
+    controller->clips.push_back({"die", {Named("d0"), Named("d1")}, 7.3f, false});
+    auto& obj = scene().CreateObject("enemy");
+    auto& r = obj.AddComponent<SpriteRenderer>();
+    auto& anim = obj.AddComponent<engine::Animator>(controller);
+    step(1);
+    anim.Play("die");
+    EXPECT_EQ(r.sprite().name, "d0");
+    anim.Play("walk");
+    EXPECT_EQ(r.sprite().name, "w0");
+
+    const struct {
+        float speed;
+        float timeScale;
+        int frames;
+    } runs[] = {{1.0f, 1.0f, 40}, {0.37f, 1.0f, 25}, {3.1f, 2.0f, 25},
+                {0.0f, 1.0f, 3},  {-1.3f, 1.0f, 30}, {1.0f, 0.0f, 3}};
+    for (const auto& run : runs) {
+        anim.speed = run.speed;
+        engine().time().timeScale = run.timeScale;
+        for (int i = 0; i < run.frames; ++i) {
+            step(1);
+            const auto index =
+                static_cast<std::size_t>(anim.currentClip()->FrameIndexAt(anim.clipTime()));
+            ASSERT_EQ(r.sprite().name, anim.currentClip()->frames[index].name)
+                << "speed " << run.speed << ", frame " << i;
+        }
+    }
+}
+
 TEST_F(RenderTest, CameraMapsWorldToScreenToCanvas) {
     auto& camObj = scene().CreateObject("Main Camera");
     camObj.tag = "MainCamera";
@@ -210,6 +248,54 @@ TEST_F(RenderTest, DrawListPlacesNestedGraphicsWhereTheirRectanglesAre) {
     panel.transform().setLocalPosition(panel.transform().localPosition() + engine::Vec3{17, 0, 0});
     rowRt.setSizeDelta({-30, 60});
     check("after moves");
+}
+
+// A plan kept from frame to frame must give what a fresh one gives after every kind of
+// change to the tree, its components and their switches.
+TEST_F(RenderTest, KeptDrawPlanMatchesAFreshOneThroughTreeChanges) {
+    auto& panel = engine::CreateUIObject(scene(), "panel", canvas());
+    engine::Stretch(*panel.GetComponent<engine::RectTransform>());
+    auto& back = engine::CreateImage(scene(), "back", panel, {0.2f, 0.3f, 0.4f, 1});
+    auto& label = engine::CreateText(scene(), "label", panel, "hello");
+    auto& button = engine::CreateButton(scene(), "button", canvas(), "go");
+    auto& other = engine::CreateUIObject(scene(), "other", canvas());
+    engine::CanvasGroup* group = nullptr;
+
+    const auto same = [](const engine::UiDrawItem& a, const engine::UiDrawItem& b) {
+        return a.image == b.image && a.text == b.text && a.rect == b.rect && a.color == b.color &&
+               a.clip == b.clip && a.scale == b.scale;
+    };
+    engine::UiDrawPlan kept;
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"as built", [] {}},
+        {"image added", [&] { engine::CreateImage(scene(), "added", panel); }},
+        {"moved to the front", [&] { back.gameObject().SetAsLastSibling(); }},
+        {"switched off", [&] { label.gameObject().SetActive(false); }},
+        {"switched on", [&] { label.gameObject().SetActive(true); }},
+        {"group added", [&] { group = &panel.AddComponent<engine::CanvasGroup>(); }},
+        {"group faded", [&] { group->alpha = 0.5f; }},
+        {"group disabled", [&] { group->setEnabled(false); }},
+        {"mask added", [&] { panel.AddComponent<engine::RectMask>(); }},
+        {"moved elsewhere", [&] { label.gameObject().SetParent(&other); }},
+        {"control disabled", [&] { button.interactable = false; }},
+        {"control retargeted", [&] { button.targetGraphic = &label; }},
+        {"graphic disabled", [&] { back.setEnabled(false); }},
+        {"text emptied", [&] { label.text.clear(); }},
+        {"object destroyed", [&] { scene().Destroy(panel); }},
+        {"freed after a frame", [&] { step(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        const std::vector<engine::UiDrawList> want = engine::UiDrawPlan().Build(scene());
+        const std::vector<engine::UiDrawList>& got = kept.Build(scene());
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t c = 0; c < want.size(); ++c) {
+            ASSERT_EQ(got[c].items.size(), want[c].items.size());
+            for (std::size_t i = 0; i < want[c].items.size(); ++i)
+                EXPECT_TRUE(same(got[c].items[i], want[c].items[i])) << "item " << i;
+        }
+    }
 }
 
 TEST(SpriteLibrary, IndexesTheArtFolder) {

@@ -24,7 +24,7 @@ void TitleHero::Update() {
     const float t = std::fmod(clock_, lap);
     if (engine::Image* img = image.get(); img != nullptr && !frames.empty()) {
         const auto frame = static_cast<std::size_t>(clock_ * fps) % frames.size();
-        img->sprite = frames[frame];
+        img->setSprite(frames[frame]);
     }
     if (t < walk) {
         place(fromX + speed * t, 0.0f, 1.0f);

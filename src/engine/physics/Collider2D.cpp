@@ -101,6 +101,8 @@ void Collider2D::attach() {
         b2BodyDef def;
         def.type = b2_staticBody;
         ownBody_ = impl.createBody(def, ownLink_);
+        gameObject().ForEachComponent<Rigidbody2D>(
+            [](Rigidbody2D& other) { other.strayColliders_ = true; });
         placeAtObject(*ownBody_, ownLink_);
         body = ownBody_;
         rb = nullptr;

@@ -170,9 +170,14 @@ struct PhysicsWorld::Impl {
         bodiesChanged = true;
         ++colliderChanges;
     }
+    // A shape a line cast may meet and its number of children, each with bounds of its own.
+    struct CastShape {
+        b2Fixture* fixture;
+        int children;
+    };
     // The shapes of switched-on bodies that a line cast with this mask may meet, in the
     // world's order.
-    const std::vector<b2Fixture*>& castFixtures(int layerMask, bool hitTriggers);
+    const std::vector<CastShape>& castShapes(int layerMask, bool hitTriggers);
 
     b2World world;
     LayerMatrix layers;
@@ -210,9 +215,11 @@ struct PhysicsWorld::Impl {
         int layerMask = 0;
         bool hitTriggers = true;
         std::uint64_t madeAt = 0;
-        std::vector<b2Fixture*> fixtures;
+        std::vector<CastShape> shapes;
     };
     std::vector<CastSet> castSets;
+    // Lists what casts with the set's mask may meet now.
+    void fillCastSet(CastSet& set);
 };
 
 }  // namespace engine

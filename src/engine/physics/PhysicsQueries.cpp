@@ -115,47 +115,59 @@ std::optional<RaycastHit2D> PhysicsWorld::Linecast(Vec2 from, Vec2 to, int layer
 bool PhysicsWorld::LinecastHits(Vec2 from, Vec2 to, int layerMask) {
     SyncTransforms();
     const b2Vec2 start = toB2(from);
+    const b2Vec2 end = toB2(to);
     const bool segment = (to - from).length() > 0.0f;
     b2RayCastInput input;
     input.p1 = start;
-    input.p2 = toB2(to);
+    input.p2 = end;
     input.maxFraction = 1.0f;
+    // Box2D keeps each shape's bounds around it wherever it stands, so a shape whose bounds
+    // miss the box around the segment holds neither its start nor any point of it. The
+    // margin leaves the exact tests to decide every case their rounding could.
+    const b2Vec2 margin(b2_linearSlop, b2_linearSlop);
+    b2AABB reach;
+    reach.lowerBound = b2Min(start, end) - margin;
+    reach.upperBound = b2Max(start, end) + margin;
     // The few colliders the mask lets through are tested directly: the tree walk that
     // finds the nearest costs more than testing them all when any hit will do.
-    for (b2Fixture* f : impl_->castFixtures(layerMask, queriesHitTriggers)) {
-        if (queriesStartInColliders && f->TestPoint(start)) return true;
-        if (!segment) continue;
-        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+    for (const Impl::CastShape& shape : impl_->castShapes(layerMask, queriesHitTriggers)) {
+        b2Fixture& f = *shape.fixture;
+        for (int child = 0; child < shape.children; ++child) {
+            if (!b2TestOverlap(reach, f.GetAABB(child))) continue;
+            if (queriesStartInColliders && f.TestPoint(start)) return true;
             b2RayCastOutput out;
-            if (f->RayCast(&out, input, child)) return true;
+            if (segment && f.RayCast(&out, input, child)) return true;
         }
     }
     return false;
 }
 
-const std::vector<b2Fixture*>& PhysicsWorld::Impl::castFixtures(int layerMask, bool hitTriggers) {
+const std::vector<PhysicsWorld::Impl::CastShape>& PhysicsWorld::Impl::castShapes(int layerMask,
+                                                                                 bool hitTriggers) {
+    for (CastSet& set : castSets) {
+        if (set.layerMask != layerMask || set.hitTriggers != hitTriggers) continue;
+        if (set.madeAt != colliderChanges) fillCastSet(set);
+        return set.shapes;
+    }
     // Beyond this many masks the oldest list makes room.
     constexpr std::size_t kKeptMasks = 8;
-    auto set = std::find_if(castSets.begin(), castSets.end(), [&](const CastSet& c) {
-        return c.layerMask == layerMask && c.hitTriggers == hitTriggers;
-    });
-    if (set == castSets.end()) {
-        if (castSets.size() == kKeptMasks) castSets.erase(castSets.begin());
-        set = castSets.insert(castSets.end(), CastSet{layerMask, hitTriggers, 0, {}});
-    } else if (set->madeAt == colliderChanges) {
-        return set->fixtures;
-    }
-    set->madeAt = colliderChanges;
-    set->fixtures.clear();
-    const QueryFilter wants{layerMask, hitTriggers};
-    const auto wanted = static_cast<std::uint32_t>(layerMask);
+    if (castSets.size() == kKeptMasks) castSets.erase(castSets.begin());
+    CastSet& set = castSets.emplace_back(CastSet{layerMask, hitTriggers, 0, {}});
+    fillCastSet(set);
+    return set.shapes;
+}
+
+void PhysicsWorld::Impl::fillCastSet(CastSet& set) {
+    set.madeAt = colliderChanges;
+    set.shapes.clear();
+    const QueryFilter wants{set.layerMask, set.hitTriggers};
+    const auto wanted = static_cast<std::uint32_t>(set.layerMask);
     for (b2Body* body : live) {
         if ((linkOf(*body)->colliderLayers & wanted) == 0) continue;
         for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-            if (wants.accepts(*f)) set->fixtures.push_back(f);
+            if (wants.accepts(*f)) set.shapes.push_back({f, f->GetShape()->GetChildCount()});
         }
     }
-    return set->fixtures;
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::LinecastAll(Vec2 from, Vec2 to, int layerMask) {

@@ -118,10 +118,16 @@ void Rigidbody2D::OnEnable() {
     running_ = true;
     if (ensureBody() == nullptr) return;
     // Colliders that woke before this component made bodies of their own; bring them over.
-    for (Collider2D* c : gameObject().GetComponents<Collider2D>()) {
-        if (c->ownBody_ == nullptr) continue;
-        c->detach();
-        if (c->wanted_) c->attach();
+    // Pooled objects come back here all the time with nothing to bring: only a collider
+    // making a body of its own sends us looking again. Cleared first, since one that comes
+    // over may still end up on a body of its own.
+    if (strayColliders_) {
+        strayColliders_ = false;
+        gameObject().ForEachComponent<Collider2D>([](Collider2D& c) {
+            if (c.ownBody_ == nullptr) return;
+            c.detach();
+            if (c.wanted_) c.attach();
+        });
     }
     applyPresence();
 }

@@ -88,6 +88,9 @@ class Rigidbody2D : public Component {
     bool running_ = false;
     // Set once the component is being destroyed: no body is made again.
     bool leaving_ = false;
+    // A collider on this object may sit on a body of its own, to be brought over when this
+    // wakes next.
+    bool strayColliders_ = true;
     float gravityScale_ = 1.0f;
     float mass_ = 1.0f;
     bool freezeRotation_ = false;

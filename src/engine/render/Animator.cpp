@@ -1,5 +1,9 @@
 #include "engine/render/Animator.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/time/Time.hpp"
@@ -15,7 +19,7 @@ void Animator::select(std::shared_ptr<const AnimatorController> c) {
     controller_ = std::move(c);
     clip_ = (controller_ && !controller_->clips.empty()) ? &controller_->clips.front() : nullptr;
     clipTime_ = 0.0;
-    shownIndex_ = -1;
+    forgetFrame();
 }
 
 void Animator::Play(const std::string& clipName) {
@@ -24,7 +28,7 @@ void Animator::Play(const std::string& clipName) {
     if (clip == nullptr) return;
     clip_ = clip;
     clipTime_ = 0.0;
-    shownIndex_ = -1;
+    forgetFrame();
     if (attached_) showFrame();
 }
 
@@ -47,24 +51,48 @@ void Animator::Update() {
     showFrame();
 }
 
+void Animator::forgetFrame() {
+    shownIndex_ = -1;
+    shownFrom_ = std::numeric_limits<double>::quiet_NaN();
+    shownUntil_ = shownFrom_;
+}
+
 void Animator::showFrame() {
     if (clip_ == nullptr || clip_->frames.empty()) return;
-    const int index = frameIndex();
+    // The product FrameIndexAt floors, worked out the same way, so the step holds exactly
+    // while it stays in the span (a NaN never does).
+    const double at = std::max(0.0, clipTime_) * clip_->fps;
+    if (at >= shownFrom_ && at < shownUntil_ && stillShown()) return;
+    putFrame(at);
+}
+
+bool Animator::stillShown() const {
     // The renderer found last stays the object's first until it is destroyed (components
     // only join at the end), and its change count tells whether anyone set another picture.
-    if (const SpriteRenderer* shown = shownOn_.get();
-        shown != nullptr && index == shownIndex_ && shown->spriteChanges() == shownChanges_) {
-        return;
+    const SpriteRenderer* shown = shownOn_.get();
+    return shown != nullptr && shown->spriteChanges() == shownChanges_;
+}
+
+void Animator::putFrame(double at) {
+    const int index = frameIndex();
+    if (index != shownIndex_ || !stillShown()) {
+        auto* renderer = gameObject().GetComponent<SpriteRenderer>();
+        if (renderer == nullptr) return;
+        // A frame that comes round again often finds its picture there; comparing is
+        // cheaper than copying.
+        const Sprite& frame = clip_->frames[static_cast<std::size_t>(index)];
+        if (!(renderer->sprite() == frame)) renderer->setSprite(frame);
+        if (shownOn_.get() != renderer) shownOn_ = renderer;
+        shownIndex_ = index;
+        shownChanges_ = renderer->spriteChanges();
     }
-    auto* renderer = gameObject().GetComponent<SpriteRenderer>();
-    if (renderer == nullptr) return;
-    // A frame that comes round again often finds its picture there; comparing is cheaper
-    // than copying.
-    const Sprite& frame = clip_->frames[static_cast<std::size_t>(index)];
-    if (!(renderer->sprite() == frame)) renderer->setSprite(frame);
-    if (shownOn_.get() != renderer) shownOn_ = renderer;
-    shownIndex_ = index;
-    shownChanges_ = renderer->spriteChanges();
+    if (clip_->fps > 0.0f) {
+        shownFrom_ = std::floor(at);
+        shownUntil_ = shownFrom_ + 1.0;
+    } else {
+        shownFrom_ = -std::numeric_limits<double>::infinity();
+        shownUntil_ = std::numeric_limits<double>::infinity();
+    }
 }
 
 }  // namespace engine

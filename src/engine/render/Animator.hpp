@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -47,7 +48,14 @@ class Animator : public Component {
 
   private:
     void select(std::shared_ptr<const AnimatorController> c);
+    // Makes sure the renderer shows the frame for the clip time.
     void showFrame();
+    // The renderer last given a frame is there and nobody has set another picture on it.
+    [[nodiscard]] bool stillShown() const;
+    // Puts the frame for the clip time on the renderer; `at` is clip time * fps.
+    void putFrame(double at);
+    // Nothing is known to be shown: the next showFrame puts the frame on the renderer.
+    void forgetFrame();
 
     std::shared_ptr<const AnimatorController> controller_;
     const AnimationClip* clip_ = nullptr;
@@ -58,6 +66,10 @@ class Animator : public Component {
     Ref<SpriteRenderer> shownOn_;
     int shownIndex_ = -1;
     std::uint64_t shownChanges_ = 0;
+    // The frame step of `clip_` is floor(clip time * fps); while clip time * fps stays in
+    // [shownFrom_, shownUntil_) the step, and so the frame, is the one last worked out.
+    double shownFrom_ = std::numeric_limits<double>::quiet_NaN();
+    double shownUntil_ = std::numeric_limits<double>::quiet_NaN();
 };
 
 }  // namespace engine

@@ -16,24 +16,19 @@ void SubscriptionLink::BindWhileEnabled(Component& component) {
     enabledOwners_.emplace_back(component);
 }
 
-bool SubscriptionLink::live() {
-    if (disposed_) return false;
-    for (const Owner& o : owners_) {
-        if (!o.alive()) {
-            disposed_ = true;
-            return false;
-        }
-    }
+bool SubscriptionLink::endWithOwner() {
+    disposed_ = true;
+    return false;
+}
+
+bool SubscriptionLink::enabledOwnersThere() {
     for (const Ref<Component>& c : enabledOwners_) {
-        if (c.get() == nullptr) {
-            disposed_ = true;
-            return false;
-        }
+        if (c.get() == nullptr) return endWithOwner();
     }
     return true;
 }
 
-bool SubscriptionLink::enabledOwnersActive() const {
+bool SubscriptionLink::allEnabledOwnersActive() const {
     return std::all_of(enabledOwners_.begin(), enabledOwners_.end(),
                        [](const Ref<Component>& c) { return c->isActiveAndEnabled(); });
 }

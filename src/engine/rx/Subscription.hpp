@@ -25,12 +25,28 @@ class SubscriptionLink {
     void BindWhileEnabled(Component& component);
 
     // Not disposed and every owner still there; disposes itself otherwise.
-    [[nodiscard]] bool live();
+    [[nodiscard]] bool live() {
+        if (disposed_) return false;
+        // Sources ask before every delivery, every frame: the owners are looked at here,
+        // where the call inlines, and only a gone one takes the way out.
+        for (const Owner& o : owners_) {
+            if (!o.alive()) return endWithOwner();
+        }
+        return enabledOwners_.empty() || enabledOwnersThere();
+    }
     // Every enabled-binding currently active and enabled, asked of a link known to be
     // live (so each of them is still there).
-    [[nodiscard]] bool enabledOwnersActive() const;
+    [[nodiscard]] bool enabledOwnersActive() const {
+        return enabledOwners_.empty() || allEnabledOwnersActive();
+    }
 
   private:
+    // Disposes the link because an owner is gone; false, for live() to return.
+    bool endWithOwner();
+    // Every enabled-binding still there; disposes the link otherwise.
+    [[nodiscard]] bool enabledOwnersThere();
+    [[nodiscard]] bool allEnabledOwnersActive() const;
+
     bool disposed_ = false;
     std::vector<Owner> owners_;
     std::vector<Ref<Component>> enabledOwners_;

@@ -92,6 +92,8 @@ void GameObject::SetAsLastSibling() {
     if (parent_ == nullptr) return;
     NoteLayoutChange();
     auto& siblings = parent_->children_;
+    // The draw order is part of the tree's shape.
+    if (siblings.back() != this) scene_.NoteShapeChange();
     std::erase(siblings, this);
     siblings.push_back(this);
 }

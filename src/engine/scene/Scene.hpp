@@ -113,9 +113,9 @@ class Scene {
     // GameObject::NoteLayoutChange). The layout compares it with the count it saw.
     [[nodiscard]] std::uint64_t layoutChanges() const { return layoutChanges_; }
     void NoteLayoutChange() { ++layoutChanges_; }
-    // Counts changes to the tree's shape: an object re-parented or destroyed, a component
-    // added or removed. What hangs on where an object sits (its parent's rectangle, its
-    // canvas) is kept while the count is the one it was found under.
+    // Counts changes to the tree's shape: an object re-parented, moved among its siblings or
+    // destroyed, a component added or removed. What hangs on where an object sits (its parent's
+    // rectangle, its canvas) is kept while the count is the one it was found under.
     [[nodiscard]] std::uint64_t shapeChanges() const { return shapeChanges_; }
     void NoteShapeChange() { ++shapeChanges_; }
 

@@ -5,6 +5,14 @@
 
 namespace engine {
 
+void Image::setSprite(Sprite s) {
+    // What a layout reads of the picture: whether there is one, and its size.
+    const bool resized = static_cast<bool>(s) != static_cast<bool>(sprite_) ||
+                         s.width != sprite_.width || s.height != sprite_.height;
+    sprite_ = std::move(s);
+    if (resized) gameObject().NoteLayoutChange();
+}
+
 float HorizontalFraction(TextAnchor a) {
     switch (a) {
         case TextAnchor::upperLeft:

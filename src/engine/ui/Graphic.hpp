@@ -44,15 +44,23 @@ class Image : public Graphic {
     enum class Type { simple, sliced, filled };
 
     Image() = default;
-    explicit Image(Sprite s) : sprite(std::move(s)) {}
+    explicit Image(Sprite s) : sprite_(std::move(s)) {}
 
-    Sprite sprite;
+    // The picture it shows.
+    [[nodiscard]] const Sprite& sprite() const { return sprite_; }
+    // Shows `s` from now on. A layout group sizes its children by their pictures, so a
+    // picture of another size (or none) counts as a layout change.
+    void setSprite(Sprite s);
+
     // sliced keeps the sprite's borders unstretched; filled shows `fillAmount` of it
     // from the left.
     Type type = Type::simple;
     float fillAmount = 1.0f;
     // Keeps the sprite's proportions inside the rectangle (centred).
     bool preserveAspect = false;
+
+  private:
+    Sprite sprite_;
 };
 
 // Text as the game wrote it, rich-text tags and all; the backend lays it out.

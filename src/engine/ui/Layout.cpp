@@ -37,8 +37,8 @@ LayoutWish WishOf(const RectTransform& child, Axis axis) {
         group != nullptr && group->enabled()) {
         w.preferred = group->PreferredSize(axis);
     } else if (const auto* image = child.gameObject().GetComponent<Image>();
-               image != nullptr && image->sprite) {
-        w.preferred = static_cast<float>(h ? image->sprite.width : image->sprite.height);
+               image != nullptr && image->sprite()) {
+        w.preferred = static_cast<float>(h ? image->sprite().width : image->sprite().height);
     }
     if (const auto* le = child.gameObject().GetComponent<LayoutElement>();
         le != nullptr && le->enabled()) {

@@ -234,7 +234,6 @@ void UiSystem::planLayoutReads() {
             for (const GameObject* child : obj.children()) {
                 LayoutRead placed;
                 placed.object = child;
-                placed.image = child->GetComponent<Image>();
                 placed.placed = true;
                 reads_.push_back(placed);
             }
@@ -259,14 +258,9 @@ void UiSystem::readLayoutInputs(Sink& out) const {
     Push(out, screen.y);
     for (const LayoutRead& read : reads_) {
         if (read.placed) {
-            // What a group reads of one of its children: where it stands and the picture
-            // it asks room for.
+            // What a group reads of one of its children besides its picture (whose size
+            // changes through a setter that counts as a layout change): where it stands.
             Push(out, read.object->transform().localPosition());
-            if (const Image* image = read.image) {
-                Push(out, static_cast<bool>(image->sprite));
-                out(static_cast<std::uint32_t>(image->sprite.width));
-                out(static_cast<std::uint32_t>(image->sprite.height));
-            }
             continue;
         }
         if (const ScrollRect* scroll = read.scroll) {

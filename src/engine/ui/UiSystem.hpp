@@ -17,7 +17,6 @@ namespace engine {
 
 class Canvas;
 class ContentSizeFitter;
-class Image;
 class LayoutElement;
 class LayoutGroup;
 class ScrollRect;
@@ -141,13 +140,12 @@ class UiSystem : public SceneSystem {
     struct LayoutRead {
         const GameObject* object = nullptr;
         const ScrollRect* scroll = nullptr;
-        const Image* image = nullptr;
         bool placed = false;
     };
 
-    // Gathers what the layout reads besides the tree's shape, the rectangles and the
-    // canvases' and layout components' settings (which the scene's change count covers):
-    // the screen, where the placed children stand and their pictures, the scroll views.
+    // Gathers what the layout reads besides the tree's shape, the rectangles, the pictures
+    // and the canvases' and layout components' settings (which the scene's change count
+    // covers): the screen, where the placed children stand, the scroll views.
     // `out` takes them one word at a time, from the objects the last plan found.
     template <class Sink>
     void readLayoutInputs(Sink& out) const;

@@ -211,7 +211,7 @@ void FrameRenderer::drawSprite(const engine::Sprite& sprite, SDL_FRect dst, engi
 
 void FrameRenderer::drawImage(const engine::Image& image, SDL_FRect dst, float ppu,
                               engine::Color color) {
-    const engine::Sprite& sprite = image.sprite;
+    const engine::Sprite& sprite = image.sprite();
     SDL_Texture* tex = sprite.path.empty() ? nullptr : textures_.Get(sprite.path);
     if (tex == nullptr || image.type == engine::Image::Type::simple || sprite.width <= 0) {
         if (image.preserveAspect && sprite.width > 0 && sprite.height > 0) {
@@ -291,7 +291,7 @@ void FrameRenderer::drawWorld(engine::Scene& scene) {
 
 void FrameRenderer::drawCanvases(engine::Scene& scene) {
     const float h = static_cast<float>(area_.h);
-    for (const engine::UiDrawList& list : engine::BuildUiDrawLists(scene)) {
+    for (const engine::UiDrawList& list : uiPlan_.Build(scene)) {
         const engine::Canvas& canvas = *list.canvas;
         const float s = canvas.scale();
         auto toPixels = [&](engine::Rect r) {
@@ -314,7 +314,7 @@ void FrameRenderer::drawCanvases(engine::Scene& scene) {
                 continue;
             }
             const engine::Image& img = *item.image;
-            if (!img.sprite) {
+            if (!img.sprite()) {
                 fill(dst, item.color);
                 continue;
             }

@@ -8,6 +8,7 @@
 
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/UiDraw.hpp"
 #include "platform/sdl/CommandPainter.hpp"
 #include "platform/sdl/DrawList.hpp"
 #include "platform/sdl/Fonts.hpp"
@@ -81,6 +82,7 @@ class FrameRenderer {
     std::vector<SDL_Rect> drawn_;
     // This frame's world sprites in draw order, its storage kept between frames.
     std::vector<engine::SpriteInOrder> drawOrder_;
+    engine::UiDrawPlan uiPlan_;
     Uint32 pixelFormat_;
     // The calls under the veil as last painted into `under_`, and this frame's.
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> under_{nullptr, SDL_DestroyTexture};

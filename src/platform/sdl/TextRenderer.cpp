@@ -22,9 +22,10 @@ constexpr long kKeepTextFrames = 120;
 // How often the layouts and textures no frame used for that long are looked for.
 constexpr long kTextSweepFrames = 32;
 
-// What a layout depends on, written into `k`.
-void Key(std::string& k, const engine::Text& t, float w, float h, float ppu) {
-    k.assign(t.text);
+// The key of a layout, written into `k`.
+void Key(std::string& k, const std::string& text, const std::array<long, 6>& sizes, int alignment,
+         int maxVisible, bool wrap, bool rich) {
+    k.assign(text);
     k += '\x1f';
     std::array<char, 16> digits{};
     const auto number = [&](long v) {
@@ -32,12 +33,12 @@ void Key(std::string& k, const engine::Text& t, float w, float h, float ppu) {
         k.append(digits.data(), end);
         k += ',';
     };
-    for (const float f : {w, h, ppu, t.fontSize, t.lineSpacing, t.minFontSize})
-        number(std::lround(f * 16.0f));
-    number(static_cast<int>(t.alignment));
-    number(t.maxVisibleCharacters);
-    k += t.wrap ? 'w' : 'n';
-    k += t.richText ? 'r' : 'p';
+    for (const long v : sizes)
+        number(v);
+    number(alignment);
+    number(maxVisible);
+    k += wrap ? 'w' : 'n';
+    k += rich ? 'r' : 'p';
 }
 
 Uint8 TextByte(float v) {
@@ -209,15 +210,38 @@ TextRenderer::Rendered* TextRenderer::render(Piece& piece) {
     return piece.rendered;
 }
 
-void TextRenderer::Draw(DrawList& out, const engine::Text& text, SDL_FRect box, float ppu,
-                        engine::Color color) {
-    if (!fonts_.ok()) return;
-    Key(key_, text, box.w, box.h, ppu);
+TextRenderer::Layout& TextRenderer::layoutFor(const engine::Text& text, SDL_FRect box, float ppu) {
+    Shape shape;
+    const std::array<float, 6> sizes{box.w,           box.h, ppu, text.fontSize, text.lineSpacing,
+                                     text.minFontSize};
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        shape.sizes[i] = std::lround(sizes[i] * 16.0f);
+    shape.alignment = static_cast<int>(text.alignment);
+    shape.maxVisible = text.maxVisibleCharacters;
+    shape.wrap = text.wrap;
+    shape.rich = text.richText;
+    if (drawnTexts_ == recent_.size()) recent_.emplace_back();
+    Recent& recent = recent_[drawnTexts_++];
+    if (recent.layout != nullptr && recent.shape == shape && recent.text == text.text) {
+        recent.layout->lastUsed = frame_;
+        return *recent.layout;
+    }
+    Key(key_, text.text, shape.sizes, shape.alignment, shape.maxVisible, shape.wrap, shape.rich);
     auto it = layouts_.find(key_);
     if (it == layouts_.end()) it = layouts_.emplace(key_, build(text, box.w, box.h, ppu)).first;
     it->second.lastUsed = frame_;
-    text.laidOutHeight = it->second.height / ppu;
-    for (Piece& p : it->second.pieces) {
+    recent.text = text.text;
+    recent.shape = shape;
+    recent.layout = &it->second;
+    return it->second;
+}
+
+void TextRenderer::Draw(DrawList& out, const engine::Text& text, SDL_FRect box, float ppu,
+                        engine::Color color) {
+    if (!fonts_.ok()) return;
+    Layout& layout = layoutFor(text, box, ppu);
+    text.laidOutHeight = layout.height / ppu;
+    for (Piece& p : layout.pieces) {
         const engine::Color c =
             p.color ? engine::Color{p.color->r, p.color->g, p.color->b, p.color->a * color.a}
                     : color;
@@ -242,10 +266,12 @@ void TextRenderer::Draw(DrawList& out, const engine::Text& text, SDL_FRect box, 
 
 void TextRenderer::EndFrame() {
     ++frame_;
+    drawnTexts_ = 0;
     // A layout and its textures are let go together, at the same look.
     if (frame_ % kTextSweepFrames != 0) return;
-    std::erase_if(layouts_,
-                  [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepTextFrames; });
+    const auto dropped = std::erase_if(
+        layouts_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepTextFrames; });
+    if (dropped > 0) recent_.clear();
     for (auto it = rendered_.begin(); it != rendered_.end();) {
         if (frame_ - it->second.lastUsed > kKeepTextFrames) {
             if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);

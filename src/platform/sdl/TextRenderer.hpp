@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -68,6 +69,22 @@ class TextRenderer {
         int h = 0;
         long lastUsed = 0;
     };
+    // What a layout depends on besides the words: sizes in sixteenths of a pixel or unit.
+    struct Shape {
+        std::array<long, 6> sizes{};
+        int alignment = 0;
+        int maxVisible = 0;
+        bool wrap = false;
+        bool rich = false;
+        friend bool operator==(const Shape&, const Shape&) = default;
+    };
+    // The text drawn at one place in a frame's order, and the layout it had: most texts
+    // stay as they were, and comparing them costs less than building and hashing a key.
+    struct Recent {
+        std::string text;
+        Shape shape;
+        Layout* layout = nullptr;
+    };
 
     // The layout of `text` in a box of `width` × `height` pixels, shrunk to fit its width
     // when the text asks for that.
@@ -76,6 +93,8 @@ class TextRenderer {
     Layout layOut(const engine::Text& text, float width, float height, float pixelsPerUnit,
                   float& widest);
     Rendered* render(Piece& piece);
+    // The layout of `text` as drawn in `box`, from the last frame's when it is unchanged.
+    Layout& layoutFor(const engine::Text& text, SDL_FRect box, float pixelsPerUnit);
 
     SDL_Renderer& renderer_;
     Fonts& fonts_;
@@ -85,6 +104,9 @@ class TextRenderer {
     std::unordered_map<std::string, Rendered> rendered_;
     // The key of the text being drawn, kept to spare an allocation per text per frame.
     std::string key_;
+    // Last frame's texts in the order they were drawn, then this frame's so far.
+    std::vector<Recent> recent_;
+    std::size_t drawnTexts_ = 0;
     long frame_ = 0;
 };
 

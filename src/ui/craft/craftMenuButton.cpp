@@ -46,7 +46,7 @@ void craftMenuButton::resetButton() {
 void craftMenuButton::setImage(const std::string& img) {
     if (engine::Image* image = itemImage.get()) {
         const SprMgr* spr = SprMgr::Inst();
-        image->sprite = spr != nullptr ? spr->GetIconSpr(img) : engine::Sprite{};
+        image->setSprite(spr != nullptr ? spr->GetIconSpr(img) : engine::Sprite{});
     }
 }
 

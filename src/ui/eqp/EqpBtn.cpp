@@ -30,7 +30,7 @@ void EqpBtn::UpdateBtn() {
     }
     if (engine::Image* icon = iconImg.get()) {
         const SprMgr* spr = SprMgr::Inst();
-        icon->sprite = spr != nullptr ? spr->GetIconSpr(crntItem->Image) : engine::Sprite{};
+        icon->setSprite(spr != nullptr ? spr->GetIconSpr(crntItem->Image) : engine::Sprite{});
     }
     SetLabel(nameText, crntItem->EquipFlg == 0 ? placeholder : crntItem->GetNameWithLv());
 }

@@ -26,7 +26,7 @@ void ItemActionPnl::Show(const std::string& des) {
     SetLabel(nameText, item ? item->Name : "");
     if (engine::Image* icon = iconImg.get()) {
         const SprMgr* spr = SprMgr::Inst();
-        icon->sprite = item && spr != nullptr ? spr->GetIconSpr(item->Image) : engine::Sprite{};
+        icon->setSprite(item && spr != nullptr ? spr->GetIconSpr(item->Image) : engine::Sprite{});
     }
     gameObject().SetActive(true);
 }

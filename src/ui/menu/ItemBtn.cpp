@@ -24,7 +24,7 @@ void Show(const engine::Ref<engine::GameObject>& obj, bool on) {
 void SetIcon(const engine::Ref<engine::Image>& icon, const engine::Sprite& sprite,
              engine::Color tint) {
     if (engine::Image* img = icon.get()) {
-        img->sprite = sprite;
+        img->setSprite(sprite);
         img->color = tint;
     }
 }

@@ -64,7 +64,7 @@ void SettingsPnl::Awake() {
     SetLabel(spAccLabel, getLang("UI_SPAcc"));
     for (std::size_t i = 0; i < spAccImgList.size(); ++i) {
         if (engine::Image* img = spAccImgList[i].get())
-            img->sprite = IconOf(FirstSpAcc + static_cast<int>(i));
+            img->setSprite(IconOf(FirstSpAcc + static_cast<int>(i)));
     }
 }
 

@@ -17,7 +17,7 @@ void ShortcutBtn::SetBtn(const ItemPtr& item) {
     }
     if (engine::Image* icon = iconImg.get()) {
         const SprMgr* spr = SprMgr::Inst();
-        icon->sprite = spr != nullptr ? spr->GetIconSpr(item->Image) : engine::Sprite{};
+        icon->setSprite(spr != nullptr ? spr->GetIconSpr(item->Image) : engine::Sprite{});
     }
     UpdateBtn();
     ShowItem(true);

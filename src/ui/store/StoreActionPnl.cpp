@@ -26,7 +26,7 @@ void StoreActionPnl::Show(const std::string& des, bool withTen) {
     SetLabel(nameText, item ? item->GetNameWithLv() : "");
     if (engine::Image* icon = iconImg.get()) {
         const SprMgr* spr = SprMgr::Inst();
-        icon->sprite = item && spr != nullptr ? spr->GetIconSpr(item->Image) : engine::Sprite{};
+        icon->setSprite(item && spr != nullptr ? spr->GetIconSpr(item->Image) : engine::Sprite{});
     }
     if (engine::Button* b = buyTenBtn.get()) b->interactable = withTen;
     shownCoins_ = -1;
