@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -484,6 +486,111 @@ TEST_F(PhysicsTest, ShapeThatGrowsIntoAStillTriggerIsReported) {
         EXPECT_EQ(rec(zone).triggers, Names{"block"});
         y += 10.0f;
     }
+}
+
+// Where shapes all but touch: a box's skin is 0.01 thick and a circle is all skin, and
+// shapes meet when their skins do. Gaps a little either side of that, faces and corners.
+TEST_F(PhysicsTest, ShapesMeetWhenTheirSkinsTouch) {
+    struct Case {
+        const char* name;
+        bool zoneCircle;
+        bool blockCircle;
+        float gap;  // between the cores along the line from the zone's centre to the block's
+        bool diagonal;
+        float turn;
+        bool meets;
+    };
+    const float half = 0.5f;
+    const float halfDiagonal = std::sqrt(0.5f);
+    float y = 0.0f;
+    for (const Case& c : {Case{"faces apart", false, false, 0.025f, false, 0.0f, false},
+                          Case{"faces in the skins", false, false, 0.015f, false, 0.0f, true},
+                          Case{"faces crossed", false, false, -0.01f, false, 0.0f, true},
+                          Case{"corner apart", false, false, 0.03f, false, 45.0f, false},
+                          Case{"corner in the skins", false, false, 0.01f, false, 45.0f, true},
+                          Case{"corners apart", false, false, 0.025f, true, 0.0f, false},
+                          Case{"corners in the skins", false, false, 0.015f, true, 0.0f, true},
+                          Case{"circle off a face", false, true, 0.015f, false, 0.0f, false},
+                          Case{"circle on a face", false, true, 0.005f, false, 0.0f, true},
+                          Case{"circle off a corner", false, true, 0.015f, true, 0.0f, false},
+                          Case{"circle on a corner", false, true, 0.005f, true, 0.0f, true},
+                          Case{"box off a circle", true, false, 0.015f, false, 0.0f, false},
+                          Case{"box on a circle", true, false, 0.005f, false, 0.0f, true},
+                          Case{"circles apart", true, true, 0.002f, false, 0.0f, false},
+                          Case{"circles crossed", true, true, -0.002f, false, 0.0f, true}}) {
+        SCOPED_TRACE(c.name);
+        GameObject& zone = scene().CreateObject("zone");
+        zone.transform().setLocalPosition(Vec3(0.0f, y));
+        if (c.zoneCircle) {
+            zone.AddComponent<CircleCollider2D>(half).setTrigger(true);
+        } else {
+            zone.AddComponent<BoxCollider2D>().setTrigger(true);
+        }
+        zone.AddComponent<Recorder>();
+        GameObject& block = scene().CreateObject("block");
+        // From the zone's centre out to its core's edge or corner, across the gap, and on
+        // to the block's centre.
+        const float reachZone = c.zoneCircle ? 0.0f : (c.diagonal ? halfDiagonal : half);
+        const bool cornerOn = c.diagonal != (c.turn != 0.0f);
+        const float reachBlock = c.blockCircle ? half : (cornerOn ? halfDiagonal : half);
+        const float out = (c.zoneCircle ? half : 0.0f) + reachZone + c.gap + reachBlock;
+        const Vec2 along = c.diagonal ? Vec2{halfDiagonal, halfDiagonal} : Vec2{1.0f, 0.0f};
+        block.transform().setLocalPosition(Vec3(along.x * out, y + along.y * out));
+        block.transform().setLocalRotation(c.turn);
+        if (c.blockCircle) {
+            block.AddComponent<CircleCollider2D>(half);
+        } else {
+            block.AddComponent<BoxCollider2D>();
+        }
+        step();
+        EXPECT_EQ(rec(zone).triggers.size(), c.meets ? 1U : 0U);
+        y += 10.0f;
+    }
+}
+
+// The same with the trigger's own shape, moved or grown past the margin Box2D keeps around
+// the block: a trigger standing still keeps its bounds only while its pose and outline do.
+TEST_F(PhysicsTest, StillTriggerThatMovesOrGrowsOntoAStillShapeIsReported) {
+    const std::vector<std::pair<const char*, void (*)(GameObject&)>> changes = {
+        {"moved",
+         [](GameObject& o) {
+             o.transform().setLocalPosition(o.transform().localPosition() + Vec3(1.0f, 0.0f));
+         }},
+        {"size",
+         [](GameObject& o) {
+             o.GetComponent<BoxCollider2D>()->setSize({3.0f, 1.0f});
+         }},
+        {"scale",
+         [](GameObject& o) {
+             o.transform().setLocalScale({3.0f, 1.0f, 1.0f});
+         }},
+    };
+    float y = 0.0f;
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        GameObject& zone = box("zone", {0.0f, y}, {1.0f, 1.0f}, true);
+        box("block", {1.6f, y}, {1.0f, 1.0f});
+        step(3);
+        EXPECT_TRUE(rec(zone).triggers.empty());
+        change(zone);
+        step();
+        EXPECT_EQ(rec(zone).triggers, Names{"block"});
+        y += 10.0f;
+    }
+}
+
+// A trigger put over several shapes at once hears of them in the order Box2D's tree hands
+// them out, not the order they were made in: a seeded run plays the same only if it stays.
+TEST_F(PhysicsTest, TriggerPutOverSeveralShapesHearsOfThemInTheBroadPhasesOrder) {
+    for (const auto& [name, x, yy] :
+         {std::tuple{"a", -1.5f, 0.0f}, std::tuple{"b", 1.5f, 0.2f}, std::tuple{"c", 0.0f, -0.4f},
+          std::tuple{"d", -0.6f, 0.5f}, std::tuple{"e", 0.9f, -0.2f}})
+        box(name, {x, yy}, {0.4f, 0.4f});
+    GameObject& zone = box("zone", {0.0f, 8.0f}, {4.0f, 2.0f}, true);
+    step(2);
+    zone.transform().setLocalPosition(Vec3(0.0f, 0.0f));
+    step();
+    EXPECT_EQ(rec(zone).triggers, (Names{"e", "b", "c", "d", "a"}));
 }
 
 // A shape that overlaps a wall without meeting it (two static bodies) starts to meet it

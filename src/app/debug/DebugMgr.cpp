@@ -162,7 +162,8 @@ void DebugMgr::Start() {
 }
 
 void DebugMgr::Update() {
-    if (scene().system<engine::KeyInput>().GetKeyDown(engine::Key::developerPanel)) TogglePanel();
+    if (keys_ == nullptr) keys_ = &scene().system<engine::KeyInput>();
+    if (keys_->GetKeyDown(engine::Key::developerPanel)) TogglePanel();
 }
 
 void DebugMgr::ShowPanel() {

@@ -11,6 +11,10 @@
 #include "engine/scene/Ref.hpp"
 #include "ui/ScreenKit.hpp"
 
+namespace engine {
+class KeyInput;
+}  // namespace engine
+
 namespace delve {
 
 class DebugPanel;
@@ -70,6 +74,8 @@ class DebugMgr : public engine::Component {
 
   private:
     engine::Ref<DebugPanel> panel_;
+    // The scene's keys, found at the first frame: the panel's key is asked for every frame.
+    engine::KeyInput* keys_ = nullptr;
 };
 
 // Adds the developer commands to the main scene with the run's start-up commands (already

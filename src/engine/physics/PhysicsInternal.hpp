@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <numbers>
 #include <vector>
@@ -95,6 +96,12 @@ struct PendingContact {
 
 PendingContact makePending(Collider2D& a, Collider2D& b, bool trigger);
 
+// What b2TestOverlap says of the first child of each shape at these poses. Plain geometry
+// answers for polygons and circles unless they are within a hair of touching, when Box2D's
+// own distance query does.
+bool shapesOverlap(const b2Shape& a, const b2Transform& xfA, const b2Shape& b,
+                   const b2Transform& xfB);
+
 // Contacts that Box2D does not make: every pair with a trigger in it, and solid pairs of
 // a kinematic body with a static or kinematic one. A scan after each step finds the pairs
 // that overlap now and reports those that did not at the previous scan.
@@ -108,6 +115,20 @@ class OverlapTracker {
     void Forget(std::uint32_t id);
 
   private:
+    // A shape the scan starts from, with its bounds at the pose and outline it had when
+    // they were last worked out.
+    struct Scanned {
+        b2Fixture* fixture;
+        b2AABB box;
+        b2Transform pose;
+        std::uint32_t shapeStamp;
+        bool boxed;
+    };
+    // A pair that began, held until the scanned shape's pairs are all known.
+    struct Fresh {
+        b2Fixture* other;
+        bool trigger;
+    };
     // The outcome of the exact test of a scanned collider against another, with what it
     // was worked out from: the same shapes at the same poses give the same answer, and
     // most pairs (the removers and the ground, say) stand still for many steps.
@@ -119,17 +140,29 @@ class OverlapTracker {
         b2Transform otherPose;
         bool overlap;
     };
+
+    // Lists the scanned shapes and the broad phase's proxies afresh.
+    void relist(const std::vector<b2Body*>& live);
+    // Finds what `s` overlaps now among the proxies whose bounds meet its box, as a query
+    // of the broad phase's tree would (which it makes only to tell the order of two or more
+    // pairs that begin together), and reports the pairs that began.
+    void scan(b2World& world, Scanned& s, const LayerMatrix& layers,
+              std::vector<PendingContact>& began);
     // Whether the shapes of `f` and `g` overlap, from the last scan's tests when it made
     // the same one.
-    bool overlaps(b2Fixture& f, const b2AABB& box, b2Fixture& g);
+    bool overlaps(b2Fixture& f, b2Fixture& g);
 
     // Pair keys; the few pairs of a scan fit flat vectors that keep their memory.
     std::vector<std::uint64_t> overlapping_;  // sorted
     std::vector<std::uint64_t> next_;
+    std::vector<Fresh> fresh_;
     std::vector<b2Fixture*> candidates_;
     // The triggers and kinematic bodies' shapes a scan starts from, in the world's order,
-    // as they stood at a count of the world's collider changes.
-    std::vector<b2Fixture*> scanned_;
+    // and the proxies of all shapes, as they stood at a count of the world's collider
+    // changes. Testing a box against each proxy's bounds costs less than walking the tree
+    // with it: the world holds a few dozen proxies at most.
+    std::vector<Scanned> scanned_;
+    std::vector<const b2FixtureProxy*> proxies_;
     std::uint64_t scannedAt_ = ~std::uint64_t{0};
     // The tests of the last scan, sorted by key, and those of the scan under way.
     std::vector<Tested> tested_;
@@ -218,6 +251,8 @@ struct PhysicsWorld::Impl {
         std::vector<CastShape> shapes;
     };
     std::vector<CastSet> castSets;
+    // Keeps a list for a mask not seen yet, filled.
+    CastSet& addCastSet(int layerMask, bool hitTriggers);
     // Lists what casts with the set's mask may meet now.
     void fillCastSet(CastSet& set);
 };

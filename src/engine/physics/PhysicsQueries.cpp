@@ -116,7 +116,9 @@ bool PhysicsWorld::LinecastHits(Vec2 from, Vec2 to, int layerMask) {
     SyncTransforms();
     const b2Vec2 start = toB2(from);
     const b2Vec2 end = toB2(to);
-    const bool segment = (to - from).length() > 0.0f;
+    // As (to - from).length() > 0, without the square root.
+    const Vec2 span = to - from;
+    const bool segment = span.x * span.x + span.y * span.y > 0.0f;
     b2RayCastInput input;
     input.p1 = start;
     input.p2 = end;
@@ -149,12 +151,16 @@ const std::vector<PhysicsWorld::Impl::CastShape>& PhysicsWorld::Impl::castShapes
         if (set.madeAt != colliderChanges) fillCastSet(set);
         return set.shapes;
     }
+    return addCastSet(layerMask, hitTriggers).shapes;
+}
+
+PhysicsWorld::Impl::CastSet& PhysicsWorld::Impl::addCastSet(int layerMask, bool hitTriggers) {
     // Beyond this many masks the oldest list makes room.
     constexpr std::size_t kKeptMasks = 8;
     if (castSets.size() == kKeptMasks) castSets.erase(castSets.begin());
     CastSet& set = castSets.emplace_back(CastSet{layerMask, hitTriggers, 0, {}});
     fillCastSet(set);
-    return set.shapes;
+    return set;
 }
 
 void PhysicsWorld::Impl::fillCastSet(CastSet& set) {
