@@ -126,6 +126,10 @@ class Scene {
     // GameObject::NoteLayoutChange). The layout compares it with the count it saw.
     [[nodiscard]] std::uint64_t layoutChanges() const { return layoutChanges_; }
     void NoteLayoutChange() { ++layoutChanges_; }
+    // The layout's current plan of what it reads. A transform watched under it counts its
+    // moves as layout changes (see Transform::WatchForLayout); a new plan ends every watch.
+    [[nodiscard]] std::uint64_t layoutPlan() const { return layoutPlan_; }
+    void NewLayoutPlan() { ++layoutPlan_; }
     // Counts changes to the tree's shape: an object re-parented, moved among its siblings or
     // destroyed, a component added or removed. What hangs on where an object sits (its parent's
     // rectangle, its canvas) is kept while the count is the one it was found under.
@@ -163,6 +167,7 @@ class Scene {
     bool live_ = false;
     std::uint64_t sequence_ = 0;
     std::uint64_t layoutChanges_ = 0;
+    std::uint64_t layoutPlan_ = 1;
     std::uint64_t shapeChanges_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     // Running components not started yet, and those with an Update or a LateUpdate of

@@ -40,6 +40,12 @@ engine::Color Times(engine::Color a, engine::Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
+// Whether `c` is a fill over the whole of `local`.
+bool FillsAll(const DrawCmd& c, const SDL_Rect& local) {
+    return c.kind == DrawCmd::Kind::fill && c.bounds.x == local.x && c.bounds.y == local.y &&
+           c.bounds.w == local.w && c.bounds.h == local.h;
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer& renderer, engine::Log& log, const std::string& language,
@@ -109,15 +115,22 @@ void FrameRenderer::Draw(engine::Scene* scene, SDL_Rect area) {
     }
     const std::vector<DrawCmd>& cmds = list_.commands();
     const auto veil = std::find_if(cmds.rbegin(), cmds.rend(), [&local](const DrawCmd& c) {
-        return c.kind == DrawCmd::Kind::fill && c.color.a < 255 && c.bounds.x == local.x &&
-               c.bounds.y == local.y && c.bounds.w == local.w && c.bounds.h == local.h;
+        return c.color.a < 255 && FillsAll(c, local);
     });
     if (veil != cmds.rend() && painter_.keepsPixels()) {
         paintVeiled(static_cast<std::size_t>(cmds.rend() - veil) - 1, local, !whole);
     } else {
-        under_.reset();
-        veiledUnder_.reset();
-        lastUnder_.clear();
+        // Over the ground fill, a veil at full strength hides what is kept under it, which is
+        // kept on for when it thins again: the next floor then paints only what it changes.
+        const bool hidden = cmds.size() > 1 &&
+                            std::any_of(cmds.begin() + 1, cmds.end(), [&local](const DrawCmd& c) {
+                                return c.color.a == 255 && FillsAll(c, local);
+                            });
+        if (!hidden) {
+            under_.reset();
+            veiledUnder_.reset();
+            lastUnder_.clear();
+        }
         painter_.Paint(cmds, dirty_);
     }
     drawn_.clear();
