@@ -5,6 +5,7 @@
 #include "ads/AdScene.hpp"
 #include "app/ads/AdMgr.hpp"
 #include "app/ads/BannerAdMgr.hpp"
+#include "app/ads/Dispatcher.hpp"
 #include "app/ads/InterAdMgr.hpp"
 #include "app/ads/RewardAdMgr.hpp"
 #include "core/GameMgr.hpp"
@@ -212,6 +213,24 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AdRetries,
                          ::testing::Values(RetryCase{"interstitial", false},
                                            RetryCase{"rewarded", true}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// What is queued runs once, at the next pass, whichever thread queued it, also after a
+// pass that found nothing to run.
+TEST(DispatcherQueue, RunsEachQueuedActionOnceAtTheNextPass) {
+    Dispatcher::Queue queue;
+    std::vector<int> ran;
+    queue.RunAll();
+    queue.Invoke([&ran] { ran.push_back(1); });
+    queue.Invoke([&ran] { ran.push_back(2); });
+    EXPECT_TRUE(ran.empty());
+    queue.RunAll();
+    queue.RunAll();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    std::thread other([&queue, &ran] { queue.Invoke([&ran] { ran.push_back(3); }); });
+    other.join();
+    queue.RunAll();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+}
 
 }  // namespace
 }  // namespace delve::testing

@@ -218,6 +218,74 @@ TEST_F(SceneTest, EachPassKeepsItsComponentsInOrderAfterOthersLeaveItAndAcrossAS
                                         "v.Update", "u.Update", "la.LateUpdate", "lb.LateUpdate"}));
 }
 
+// From its Start, adds a probe to its own object, to a later object and to a new one.
+class Spawner : public engine::Component {
+  public:
+    Spawner(std::shared_ptr<std::vector<std::string>> journal, GameObject& later)
+        : journal_(std::move(journal)), later_(later) {}
+
+  protected:
+    void Start() override {
+        gameObject().AddComponent<Probe>(journal_, "own");
+        later_.AddComponent<Probe>(journal_, "later");
+        scene().CreateObject("fresh").AddComponent<Probe>(journal_, "fresh");
+    }
+
+  private:
+    std::shared_ptr<std::vector<std::string>> journal_;
+    GameObject& later_;
+};
+
+TEST_F(SceneTest, ComponentsAddedDuringAPassJoinItOnlyOnObjectsItHasNotReached) {
+    GameObject& first = scene().CreateObject("first");
+    GameObject& later = scene().CreateObject("later");
+    first.AddComponent<Spawner>(journal, later);
+    step();
+    EXPECT_EQ(j, (std::vector<std::string>{"own.Awake", "own.OnEnable", "later.Awake",
+                                           "later.OnEnable", "fresh.Awake", "fresh.OnEnable",
+                                           "later.Start", "later.Update"}));
+    j.clear();
+    step();
+    EXPECT_EQ(j, (std::vector<std::string>{"own.Start", "fresh.Start", "own.Update", "later.Update",
+                                           "fresh.Update"}));
+}
+
+// Journals every hook.
+class JournalSystem : public engine::SceneSystem {
+  public:
+    explicit JournalSystem(engine::Scene& /*scene*/) {}
+    std::vector<std::string>* journal = nullptr;
+
+    void PreUpdate() override { journal->push_back("pre"); }
+    void Update() override { journal->push_back("update"); }
+    void LateUpdate() override { journal->push_back("late"); }
+};
+
+// Has an Update and nothing else; its first one brings in a JournalSystem.
+class SpawningSystem : public engine::SceneSystem {
+  public:
+    explicit SpawningSystem(engine::Scene& scene) : scene_(scene) {}
+    std::vector<std::string>* journal = nullptr;
+
+    void Update() override {
+        journal->push_back("spawner.update");
+        scene_.system<JournalSystem>().journal = journal;
+    }
+
+  private:
+    engine::Scene& scene_;
+};
+
+TEST_F(SceneTest, SystemsRunEveryHookTheyHaveFromThePassTheyAreMadeIn) {
+    scene().system<SpawningSystem>().journal = &j;
+    step();
+    EXPECT_EQ(j, (std::vector<std::string>{"spawner.update", "update", "late"}));
+    j.clear();
+    step(2);
+    EXPECT_EQ(j, (std::vector<std::string>{"pre", "spawner.update", "update", "late", "pre",
+                                           "spawner.update", "update", "late"}));
+}
+
 TEST_F(SceneTest, CachedActivityAndPosesFollowEveryChange) {
     GameObject& root = scene().CreateObject("root");
     GameObject& off = scene().CreateObject("off");

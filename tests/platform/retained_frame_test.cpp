@@ -106,6 +106,38 @@ TEST(RetainedFrame, RedrawingOnlyWhatChangedPaintsWhatAWholeRedrawPaints) {
     SDL_Quit();
 }
 
+// Opaque copies of our own are drawn without blending: in the screenshots' format that must
+// paint every byte as blending does, in the window's every colour byte.
+TEST(RetainedFrame, AnOpaqueCopyPaintsWhatItsBlendPaints) {
+    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+    const auto make = [](Uint32 format) {
+        return Surface(SDL_CreateRGBSurfaceWithFormat(0, 256, 64, 32, format), SDL_FreeSurface);
+    };
+    for (const auto& [format, compared] : {std::pair{SDL_PIXELFORMAT_ARGB8888, 0xFFFFFFFFU},
+                                           std::pair{SDL_PIXELFORMAT_RGB888, 0x00FFFFFFU}}) {
+        const Surface src = make(SDL_PIXELFORMAT_ARGB8888);
+        const Surface blended = make(format);
+        const Surface copied = make(format);
+        ASSERT_TRUE(src && blended && copied) << SDL_GetError();
+        auto* s = static_cast<Uint32*>(src->pixels);
+        auto* b = static_cast<Uint32*>(blended->pixels);
+        auto* c = static_cast<Uint32*>(copied->pixels);
+        Uint32 seed = 7;
+        for (int i = 0; i < 256 * 64; ++i) {
+            seed = seed * 1664525U + 1013904223U;
+            s[i] = 0xFF000000U | (seed >> 8U);
+            b[i] = c[i] = seed * 2654435761U;
+        }
+        SDL_SetSurfaceBlendMode(src.get(), SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(src.get(), nullptr, blended.get(), nullptr);
+        SDL_SetSurfaceBlendMode(src.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(src.get(), nullptr, copied.get(), nullptr);
+        for (int i = 0; i < 256 * 64; ++i)
+            ASSERT_EQ(b[i] & compared, c[i] & compared)
+                << SDL_GetPixelFormatName(format) << " " << i;
+    }
+}
+
 DrawList Frame(const std::vector<SDL_FRect>& fills, SDL_Color color = {9, 9, 9, 255}) {
     DrawList list;
     list.Reset(100, 100);

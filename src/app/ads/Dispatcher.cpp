@@ -7,13 +7,16 @@ namespace delve {
 void Dispatcher::Queue::Invoke(std::function<void()> action) {
     const std::lock_guard hold(lock_);
     pending_.push_back(std::move(action));
+    queued_.store(true, std::memory_order_release);
 }
 
 void Dispatcher::Queue::RunAll() {
+    if (!queued_.load(std::memory_order_acquire)) return;
     const std::lock_guard hold(lock_);
     for (auto& action : pending_)
         action();
     pending_.clear();
+    queued_.store(false, std::memory_order_relaxed);
 }
 
 void Dispatcher::Awake() {

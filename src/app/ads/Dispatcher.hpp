@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -26,6 +27,9 @@ class Dispatcher : public engine::Component {
       private:
         std::mutex lock_;
         std::vector<std::function<void()>> pending_;
+        // Set with every action queued, cleared when they have run: most frames find the
+        // queue empty without taking the lock.
+        std::atomic<bool> queued_{false};
     };
 
     // The scene's one dispatcher.

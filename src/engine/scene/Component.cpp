@@ -6,17 +6,16 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-    return owner_->transform();
+void Component::attach(GameObject& owner, std::uint64_t sequence) {
+    owner_ = &owner;
+    transform_ = &owner.transform();
+    scene_ = &owner.scene();
+    time_ = &scene_->engine().time();
+    sequence_ = sequence;
 }
-Scene& Component::scene() const {
-    return owner_->scene();
-}
+
 Engine& Component::engine() const {
-    return owner_->scene().engine();
-}
-const Time& Component::time() const {
-    return engine().time();
+    return scene_->engine();
 }
 
 void Component::setEnabled(bool on) {
@@ -31,7 +30,7 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::refreshActivation() {
-    if (isDestroyed() || !owner_->scene().isLive()) return;
+    if (isDestroyed() || !scene_->isLive()) return;
     const bool running = owner_->activeInHierarchy();
     if (running && !awoken_) {
         awoken_ = true;
@@ -41,11 +40,11 @@ void Component::refreshActivation() {
     const bool shouldEnable = owner_->activeInHierarchy() && enabled_;
     if (shouldEnable && !enableSent_) {
         enableSent_ = true;
-        owner_->scene().join(*this);
+        scene_->join(*this);
         OnEnable();
     } else if (!shouldEnable && enableSent_) {
         enableSent_ = false;
-        owner_->scene().ticksStale_ = true;
+        scene_->ticksStale_ = true;
         OnDisable();
     }
 }
@@ -58,7 +57,7 @@ void Component::runStartIfNeeded() {
 
 void Component::destroyNow() {
     if (isDestroyed()) return;
-    owner_->scene().ticksStale_ = true;
+    scene_->ticksStale_ = true;
     if (enableSent_) {
         enableSent_ = false;
         OnDisable();
@@ -67,7 +66,7 @@ void Component::destroyNow() {
     owner_->NoteLayoutChange();
     markDestroyed();
     owner_->forgetLookups();
-    owner_->scene().NoteShapeChange();
+    scene_->NoteShapeChange();
 }
 
 }  // namespace engine

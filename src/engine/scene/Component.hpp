@@ -24,13 +24,13 @@ class Component : public Object {
     // The object that carries this component.
     [[nodiscard]] GameObject& gameObject() const { return *owner_; }
     // Shorthand for gameObject().transform().
-    [[nodiscard]] Transform& transform() const;
+    [[nodiscard]] Transform& transform() const { return *transform_; }
     // The scene that owns the object.
-    [[nodiscard]] Scene& scene() const;
+    [[nodiscard]] Scene& scene() const { return *scene_; }
     // The engine running that scene (time, services, scene switching).
     [[nodiscard]] Engine& engine() const;
     // The engine's frame clock.
-    [[nodiscard]] const Time& time() const;
+    [[nodiscard]] const Time& time() const { return *time_; }
 
     // The component's own switch; it only runs while its object is active too.
     [[nodiscard]] bool enabled() const { return enabled_; }
@@ -66,16 +66,18 @@ class Component : public Object {
     friend class Scene;
     friend class ContactDispatch;
 
-    void attach(GameObject& owner, std::uint64_t sequence) {
-        owner_ = &owner;
-        sequence_ = sequence;
-    }
+    void attach(GameObject& owner, std::uint64_t sequence);
     // Brings the hooks in line with the component's effective state.
     void refreshActivation();
     void runStartIfNeeded();
     void destroyNow();
 
     GameObject* owner_ = nullptr;
+    // The owner's transform and scene and the engine's clock: fixed for the component's
+    // life and asked for every frame, so kept where reaching them costs no call.
+    Transform* transform_ = nullptr;
+    Scene* scene_ = nullptr;
+    const Time* time_ = nullptr;
     // Where the component stands in its scene's creation order.
     std::uint64_t sequence_ = 0;
     bool enabled_ = true;
@@ -91,6 +93,9 @@ class Component : public Object {
     static constexpr std::uint8_t kUpdating = 2U;
     static constexpr std::uint8_t kLateUpdating = 4U;
     std::uint8_t lists_ = 0;
+    // The number of the pass that was at the owner when the component was added: that
+    // pass leaves it for the next.
+    std::uint64_t heldPass_ = 0;
 };
 
 }  // namespace engine

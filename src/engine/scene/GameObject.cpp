@@ -113,6 +113,7 @@ GameObject* GameObject::FindChild(const std::string& childName) const {
 
 void GameObject::adopt(std::unique_ptr<Component> component) {
     component->attach(*this, scene_.nextSequence());
+    scene_.noteAdded(*component);
     components_.push_back(std::move(component));
     forgetLookups();
     scene_.NoteShapeChange();

@@ -98,36 +98,49 @@ void Scene::insert(TickList& list, Component& component) {
     const auto at = std::upper_bound(list.items.begin(), list.items.end(), &component, before);
     const auto index = static_cast<std::size_t>(at - list.items.begin());
     list.items.insert(at, &component);
-    if (list.passing && index <= list.cursor) ++list.cursor;
+    if (passing_ == &list && index <= list.cursor) ++list.cursor;
+}
+
+void Scene::noteAdded(Component& component) {
+    if (passing_ != nullptr && passing_->items[passing_->cursor]->owner_ == component.owner_)
+        component.heldPass_ = passes_;
 }
 
 template <class Fn>
 void Scene::forEachRunningComponent(TickList& list, Fn&& fn) {
     // Objects made during the pass join from the next frame; so do components added to
-    // an object the pass has already reached.
+    // an object the pass has already reached. Anything older runs.
     const std::uint64_t objectLimit = sequence_;
-    const GameObject* reached = nullptr;
-    std::uint64_t componentLimit = 0;
-    list.passing = true;
+    ++passes_;
+    passing_ = &list;
     for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
         Component& comp = *list.items[list.cursor];
-        const GameObject& obj = *comp.owner_;
-        if (obj.sequence() > objectLimit) continue;
-        if (&obj != reached) {
-            reached = &obj;
-            componentLimit = sequence_;
+        if (comp.sequence_ > objectLimit &&
+            (comp.owner_->sequence() > objectLimit || comp.heldPass_ == passes_)) {
+            continue;
         }
-        if (comp.sequence_ > componentLimit) continue;
-        // isActiveAndEnabled(), spelled out so the pass needs no call for it.
-        if (comp.enabled_ && !comp.isDestroyed() && obj.activeInHierarchy()) fn(comp);
+        // Every change of the object's or the component's state sends the hooks at once,
+        // so between hooks this is isActiveAndEnabled().
+        if (comp.enableSent_) fn(comp);
     }
-    list.passing = false;
+    passing_ = nullptr;
+}
+
+template <auto Hook, auto Has>
+void Scene::runSystems(std::vector<SceneSystem*>& list) {
+    // Index loop: a hook may make a system, which then runs in this pass too.
+    bool idle = false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        SceneSystem& sys = *list[i];
+        (sys.*Hook)();
+        idle = idle || !(sys.*Has);
+    }
+    if (idle) std::erase_if(list, [](const SceneSystem* sys) { return !(sys->*Has); });
 }
 
 void Scene::RunFrame() {
     Activate();
-    for (std::size_t i = 0; i < systems_.size(); ++i)
-        systems_[i].second->PreUpdate();
+    runSystems<&SceneSystem::PreUpdate, &SceneSystem::preUpdates_>(preUpdatingSystems_);
     forEachRunningComponent(starting_, [this](Component& c) {
         if (c.started_) return;
         c.runStartIfNeeded();
@@ -138,15 +151,13 @@ void Scene::RunFrame() {
         c.Update();
         if (!c.updates_) ticksStale_ = true;
     });
-    for (std::size_t i = 0; i < systems_.size(); ++i)
-        systems_[i].second->Update();
+    runSystems<&SceneSystem::Update, &SceneSystem::updates_>(updatingSystems_);
     forEachRunningComponent(lateUpdating_, [this](Component& c) {
         if (!c.started_ || !c.lateUpdates_) return;
         c.LateUpdate();
         if (!c.lateUpdates_) ticksStale_ = true;
     });
-    for (std::size_t i = 0; i < systems_.size(); ++i)
-        systems_[i].second->LateUpdate();
+    runSystems<&SceneSystem::LateUpdate, &SceneSystem::lateUpdates_>(lateUpdatingSystems_);
     flushDestroyed();
 }
 

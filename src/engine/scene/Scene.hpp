@@ -15,16 +15,26 @@ class Engine;
 class Scene;
 
 // Per-scene machinery that runs around the component updates (physics, routines,
-// tweens, timers). Created on first use through Scene::system<T>().
+// tweens, timers). Created on first use through Scene::system<T>(). The base versions of
+// the hooks note that nobody overrode them, so the scene stops calling them; an override
+// must not call them.
 class SceneSystem {
   public:
     virtual ~SceneSystem() = default;
     // Before the components' Update: physics steps and contact events.
-    virtual void PreUpdate() {}
+    virtual void PreUpdate() { preUpdates_ = false; }
     // After Update: routines, timers, tweens.
-    virtual void Update() {}
+    virtual void Update() { updates_ = false; }
     // After LateUpdate, before destroyed objects are freed.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate() { lateUpdates_ = false; }
+
+  private:
+    friend class Scene;
+
+    // Whether the hook may have been overridden (until its base version runs).
+    bool preUpdates_ = true;
+    bool updates_ = true;
+    bool lateUpdates_ = true;
 };
 
 // Owns every object of one loaded scene and runs its frames. While a scene is being
@@ -97,6 +107,9 @@ class Scene {
         auto owned = std::make_unique<S>(*this);
         S& ref = *owned;
         systems_.emplace_back(typeid(S), std::move(owned));
+        preUpdatingSystems_.push_back(&ref);
+        updatingSystems_.push_back(&ref);
+        lateUpdatingSystems_.push_back(&ref);
         return ref;
     }
 
@@ -113,6 +126,10 @@ class Scene {
     // GameObject::NoteLayoutChange). The layout compares it with the count it saw.
     [[nodiscard]] std::uint64_t layoutChanges() const { return layoutChanges_; }
     void NoteLayoutChange() { ++layoutChanges_; }
+    // The layout's current plan of what it reads. A transform watched under it counts its
+    // moves as layout changes (see Transform::WatchForLayout); a new plan ends every watch.
+    [[nodiscard]] std::uint64_t layoutPlan() const { return layoutPlan_; }
+    void NewLayoutPlan() { ++layoutPlan_; }
     // Counts changes to the tree's shape: an object re-parented, moved among its siblings or
     // destroyed, a component added or removed. What hangs on where an object sits (its parent's
     // rectangle, its canvas) is kept while the count is the one it was found under.
@@ -129,14 +146,18 @@ class Scene {
         std::vector<Component*> items;
         // The pass's place in items, kept right when a hook adds a component before it.
         std::size_t cursor = 0;
-        bool passing = false;
     };
 
     // Puts a component that starts running on the frame passes it needs, in its place.
     void join(Component& component);
-    static void insert(TickList& list, Component& component);
+    void insert(TickList& list, Component& component);
+    // A component was just added: one added to the object a pass is at waits for the next.
+    void noteAdded(Component& component);
     template <class Fn>
     void forEachRunningComponent(TickList& list, Fn&& fn);
+    // Calls one hook of each system that has it, dropping those that showed they have not.
+    template <auto Hook, auto Has>
+    static void runSystems(std::vector<SceneSystem*>& list);
     void flushDestroyed();
     // Drops from the pass lists the components that no longer need them.
     void pruneTickLists();
@@ -146,6 +167,7 @@ class Scene {
     bool live_ = false;
     std::uint64_t sequence_ = 0;
     std::uint64_t layoutChanges_ = 0;
+    std::uint64_t layoutPlan_ = 1;
     std::uint64_t shapeChanges_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     // Running components not started yet, and those with an Update or a LateUpdate of
@@ -154,10 +176,17 @@ class Scene {
     TickList starting_;
     TickList updating_;
     TickList lateUpdating_;
+    // The list a pass is walking, if any, and how many passes have begun.
+    TickList* passing_ = nullptr;
+    std::uint64_t passes_ = 0;
     // Some component may have stopped needing a pass list: it started, showed it has no
     // Update or LateUpdate of its own, was switched off or destroyed.
     bool ticksStale_ = false;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
+    // The systems, in creation order, whose PreUpdate, Update or LateUpdate may do something.
+    std::vector<SceneSystem*> preUpdatingSystems_;
+    std::vector<SceneSystem*> updatingSystems_;
+    std::vector<SceneSystem*> lateUpdatingSystems_;
     bool pendingFree_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
 
 namespace engine {
 namespace {
@@ -40,6 +41,7 @@ void Transform::setLocalPosition(Vec3 value) {
     if (sameBits(value, localPosition_)) return;
     localPosition_ = value;
     noteMoved();
+    if (layoutPlan_ != 0) noteLayoutMove();
 }
 
 void Transform::setLocalRotation(float value) {
@@ -52,6 +54,19 @@ void Transform::setLocalScale(Vec3 value) {
     if (sameBits(value, localScale_)) return;
     localScale_ = value;
     noteMoved();
+}
+
+void Transform::WatchForLayout() {
+    layoutPlan_ = owner_.scene().layoutPlan();
+}
+
+void Transform::noteLayoutMove() {
+    Scene& scene = owner_.scene();
+    if (layoutPlan_ == scene.layoutPlan()) {
+        scene.NoteLayoutChange();
+    } else {
+        layoutPlan_ = 0;  // an older plan's watch
+    }
 }
 
 void Transform::noteMoved() {

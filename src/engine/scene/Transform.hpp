@@ -38,6 +38,9 @@ class Transform {
     // activation or layer. The world poses of its subtree are composed again when next
     // asked for, and their followers are listed.
     void noteMoved();
+    // Counts every change of localPosition as a layout change of the scene until its
+    // layout plans again: a layout group reads where its children stand.
+    void WatchForLayout();
 
     // Lists `follower` on every change that may move this transform from now on, until
     // it is taken off again; its list must outlive that.
@@ -89,12 +92,16 @@ class Transform {
     // stale pose only has stale ones below it (a pose is composed after its parent's),
     // so the walk ends where it meets one.
     void markStale();
+    // A watched localPosition changed: a layout change while the watch's plan holds.
+    void noteLayoutMove();
 
     GameObject& owner_;
     Vec3 localPosition_;
     float localRotation_ = 0.0f;
     Vec3 localScale_ = Vec3::one();
     PoseFollower* followers_ = nullptr;
+    // The scene's layout plan this transform is watched under, 0 when it is not.
+    std::uint64_t layoutPlan_ = 0;
 
     mutable Pose pose_;
     mutable std::uint64_t version_ = 0;

@@ -220,23 +220,18 @@ void UiSystem::ensurePlanned() {
 }
 
 void UiSystem::planLayoutReads() {
-    reads_.clear();
+    scrolls_.clear();
+    // The watches of the last plan end here, so a child no longer placed is not watched.
+    scene_.NewLayoutPlan();
     const auto plan = [this](const auto& self, const GameObject& obj) -> void {
         if (!obj.activeSelf() || obj.isDestroyed() || obj.layoutDrivers() == 0) return;
-        if (const auto* scroll = obj.GetComponent<ScrollRect>()) {
-            LayoutRead read;
-            read.object = &obj;
-            read.scroll = scroll;
-            reads_.push_back(read);
-        }
+        if (const auto* scroll = obj.GetComponent<ScrollRect>()) scrolls_.push_back(scroll);
         if (obj.GetComponent<ContentSizeFitter>() != nullptr ||
             obj.GetComponent<LayoutGroup>() != nullptr) {
-            for (const GameObject* child : obj.children()) {
-                LayoutRead placed;
-                placed.object = child;
-                placed.placed = true;
-                reads_.push_back(placed);
-            }
+            // What a group reads of one of its children besides its picture: where it
+            // stands, which its transform now reports as a layout change.
+            for (GameObject* child : obj.children())
+                child->transform().WatchForLayout();
         }
         for (const GameObject* child : obj.children())
             self(self, *child);
@@ -256,22 +251,14 @@ void UiSystem::readLayoutInputs(Sink& out) const {
     const Vec2 screen = scene_.engine().platform().screenSize();
     Push(out, screen.x);
     Push(out, screen.y);
-    for (const LayoutRead& read : reads_) {
-        if (read.placed) {
-            // What a group reads of one of its children besides its picture (whose size
-            // changes through a setter that counts as a layout change): where it stands.
-            Push(out, read.object->transform().localPosition());
-            continue;
-        }
-        if (const ScrollRect* scroll = read.scroll) {
-            // Content and viewport may sit anywhere; what the clamp reads of them goes in
-            // whole (reading the position settles it, as the clamp itself would).
-            const RectTransform* content = scroll->content.get();
-            Push(out, content);
-            Push(out, scroll->viewport.get());
-            Push(out, scroll->scrollRange());
-            if (content != nullptr) Push(out, Vec3(content->anchoredPosition()));
-        }
+    for (const ScrollRect* scroll : scrolls_) {
+        // Content and viewport may sit anywhere; what the clamp reads of them goes in
+        // whole (reading the position settles it, as the clamp itself would).
+        const RectTransform* content = scroll->content.get();
+        Push(out, content);
+        Push(out, scroll->viewport.get());
+        Push(out, scroll->scrollRange());
+        if (content != nullptr) Push(out, Vec3(content->anchoredPosition()));
     }
 }
 

@@ -135,26 +135,18 @@ class UiSystem : public SceneSystem {
     [[nodiscard]] PointerEventData eventFor(const Pointer& p, const Input& in) const;
     [[nodiscard]] TapResult assess(GameObject& target, const ShownUi& shown) const;
 
-    // One object whose values the layout reads, with the components it reads them from:
-    // a scroll view, or a child that a layout group or fitter places.
-    struct LayoutRead {
-        const GameObject* object = nullptr;
-        const ScrollRect* scroll = nullptr;
-        bool placed = false;
-    };
-
-    // Gathers what the layout reads besides the tree's shape, the rectangles, the pictures
-    // and the canvases' and layout components' settings (which the scene's change count
-    // covers): the screen, where the placed children stand, the scroll views.
-    // `out` takes them one word at a time, from the objects the last plan found.
+    // Gathers what the layout reads besides the tree's shape, the rectangles, the pictures,
+    // the canvases' and layout components' settings and where the placed children stand
+    // (which the scene's change count covers): the screen and the scroll views. `out`
+    // takes them one word at a time, from the scroll views the last plan found.
     template <class Sink>
     void readLayoutInputs(Sink& out) const;
     // Reads them into `out`.
     void collectLayoutInputs(std::vector<std::uint32_t>& out);
     // Plans again when the tree may have changed shape since the last plan.
     void ensurePlanned();
-    // Finds again which objects and components those inputs come from, for the tree as
-    // it stands.
+    // Finds again the scroll views those inputs come from, for the tree as it stands, and
+    // has the transforms of the children that a layout group or fitter places watched.
     void planLayoutReads();
 
     // Whether roots_ still holds: no canvas came or went, the tree kept its shape, and
@@ -173,10 +165,10 @@ class UiSystem : public SceneSystem {
     mutable bool rootsKnown_ = false;
     mutable std::uint64_t rootsShape_ = 0;
     mutable std::vector<CanvasSeen> rootsSeen_;
-    // The objects the inputs are read from, found while the tree had this change count
-    // and these root canvases: the tree's shape only changes with the count, so the
+    // The scroll views the inputs are read from, found while the tree had this change
+    // count and these root canvases: the tree's shape only changes with the count, so the
     // search runs again only then, not every frame.
-    std::vector<LayoutRead> reads_;
+    std::vector<const ScrollRect*> scrolls_;
     std::vector<Canvas*> plannedRoots_;
     std::uint64_t plannedChanges_ = 0;
     // How many words the inputs take under that plan.

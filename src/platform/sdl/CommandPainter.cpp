@@ -96,7 +96,7 @@ CommandPainter::Plain CommandPainter::plain(const DrawCmd& cmd) {
     if (key.src.w == key.w && key.src.h == key.h && !tinted) return {cmd, false};
     const Scaled* s = scaled(key);
     if (s->texture == nullptr) return {cmd, false};
-    Plain out{cmd, s->opaque && cmd.color.a == 255};
+    Plain out{cmd, s->opaque && cmd.color.a == 255, true};
     out.cmd.texture = s->texture;
     out.cmd.hasSrc = false;
     out.cmd.color = {255, 255, 255, cmd.color.a};
@@ -113,7 +113,8 @@ bool CommandPainter::Hides(const DrawCmd& cmd) {
     return opaque;
 }
 
-void CommandPainter::draw(const DrawCmd& cmd) {
+void CommandPainter::draw(const Plain& plain) {
+    const DrawCmd& cmd = plain.cmd;
     const SDL_Color c = cmd.color;
     switch (cmd.kind) {
         case DrawCmd::Kind::fill:
@@ -124,6 +125,11 @@ void CommandPainter::draw(const DrawCmd& cmd) {
             SDL_RenderFillRect(&renderer_, &cmd.dst);
             return;
         case DrawCmd::Kind::copy:
+            // A copy of our own that hides all it covers paints the same pixels copied as
+            // blended (its alpha is 255 throughout), at a tenth of the cost.
+            if (plain.ours)
+                SDL_SetTextureBlendMode(cmd.texture,
+                                        plain.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(cmd.texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(cmd.texture, c.a);
             SDL_RenderCopy(&renderer_, cmd.texture, cmd.hasSrc ? &cmd.src : nullptr, &cmd.dst);
@@ -174,7 +180,7 @@ void CommandPainter::Paint(std::span<const DrawCmd> cmds, const std::vector<SDL_
             SDL_Rect clip = r;
             if (cmd.hasClip) SDL_IntersectRect(&cmd.clip, &r, &clip);
             SDL_RenderSetClipRect(&renderer_, &clip);
-            draw(cmd);
+            draw(plain_[i]);
         }
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);

@@ -58,16 +58,18 @@ class CommandPainter {
         // No pixel of it lets anything under it show.
         bool opaque = false;
     };
-    // A call as it is carried out, and whether it hides all it covers.
+    // A call as it is carried out, whether it hides all it covers, and whether its texture
+    // is a scaled copy of our own.
     struct Plain {
         DrawCmd cmd;
         bool opaque = false;
+        bool ours = false;
     };
 
     // The call `cmd` stands for, its copy made plain when it is stretched or tinted.
     Plain plain(const DrawCmd& cmd);
     const Scaled* scaled(const ScaleKey& key);
-    void draw(const DrawCmd& cmd);
+    void draw(const Plain& plain);
 
     SDL_Renderer& renderer_;
     bool software_ = false;

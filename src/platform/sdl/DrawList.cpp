@@ -183,13 +183,14 @@ std::vector<SDL_Rect> DirtyRects(const std::vector<DrawCmd>& before,
     const int m = static_cast<int>(after.size());
     const int maxD = std::min(n + m, kMaxEdits);
     // Myers' shortest edit script: v[k] is the furthest x reached on diagonal k = x - y;
-    // trace keeps v as it stood before each round so the path can be walked back.
+    // trace keeps v as it stood before each round so the path can be walked back. Round d
+    // only ever reads diagonals -d..d back, so only those are kept, round d's from d².
     const int offset = maxD + 1;
     std::vector<int> v(static_cast<std::size_t>(2 * offset + 1), 0);
-    std::vector<std::vector<int>> trace;
+    std::vector<int> trace;
     int found = -1;
     for (int d = 0; d <= maxD && found < 0; ++d) {
-        trace.push_back(v);
+        trace.insert(trace.end(), v.begin() + (offset - d), v.begin() + (offset + d + 1));
         for (int k = -d; k <= d; k += 2) {
             const bool down = k == -d || (k != d && v[k - 1 + offset] < v[k + 1 + offset]);
             int x = down ? v[k + 1 + offset] : v[k - 1 + offset] + 1;
@@ -222,11 +223,11 @@ std::vector<SDL_Rect> DirtyRects(const std::vector<DrawCmd>& before,
                 shared[static_cast<std::size_t>(i)] = 1;
             break;
         }
-        const std::vector<int>& pv = trace[static_cast<std::size_t>(d)];
+        const int* pv = trace.data() + static_cast<std::ptrdiff_t>(d) * d + d;
         const int k = x - y;
-        const bool down = k == -d || (k != d && pv[k - 1 + offset] < pv[k + 1 + offset]);
+        const bool down = k == -d || (k != d && pv[k - 1] < pv[k + 1]);
         const int prevK = down ? k + 1 : k - 1;
-        const int prevX = pv[prevK + offset];
+        const int prevX = pv[prevK];
         const int prevY = prevX - prevK;
         while (x > prevX && y > prevY) {
             --x;

@@ -40,6 +40,12 @@ engine::Color Times(engine::Color a, engine::Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
+// Whether `c` is a fill over the whole of `local`.
+bool FillsAll(const DrawCmd& c, const SDL_Rect& local) {
+    return c.kind == DrawCmd::Kind::fill && c.bounds.x == local.x && c.bounds.y == local.y &&
+           c.bounds.w == local.w && c.bounds.h == local.h;
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer& renderer, engine::Log& log, const std::string& language,
@@ -103,15 +109,22 @@ void FrameRenderer::Draw(engine::Scene* scene, SDL_Rect area) {
     }
     const std::vector<DrawCmd>& cmds = list_.commands();
     const auto veil = std::find_if(cmds.rbegin(), cmds.rend(), [&local](const DrawCmd& c) {
-        return c.kind == DrawCmd::Kind::fill && c.color.a < 255 && c.bounds.x == local.x &&
-               c.bounds.y == local.y && c.bounds.w == local.w && c.bounds.h == local.h;
+        return c.color.a < 255 && FillsAll(c, local);
     });
     if (veil != cmds.rend() && painter_.keepsPixels()) {
-        paintVeiled(static_cast<std::size_t>(cmds.rend() - veil) - 1, local);
+        paintVeiled(static_cast<std::size_t>(cmds.rend() - veil) - 1, local, !whole);
     } else {
-        under_.reset();
-        veiledUnder_.reset();
-        lastUnder_.clear();
+        // Over the ground fill, a veil at full strength hides what is kept under it, which is
+        // kept on for when it thins again: the next floor then paints only what it changes.
+        const bool hidden = cmds.size() > 1 &&
+                            std::any_of(cmds.begin() + 1, cmds.end(), [&local](const DrawCmd& c) {
+                                return c.color.a == 255 && FillsAll(c, local);
+                            });
+        if (!hidden) {
+            under_.reset();
+            veiledUnder_.reset();
+            lastUnder_.clear();
+        }
         painter_.Paint(cmds, dirty_);
     }
     drawn_.clear();
@@ -127,8 +140,9 @@ void FrameRenderer::Draw(engine::Scene* scene, SDL_Rect area) {
     painter_.EndFrame();
 }
 
-void FrameRenderer::paintVeiled(std::size_t veil, SDL_Rect local) {
+void FrameRenderer::paintVeiled(std::size_t veil, SDL_Rect local, bool outputKept) {
     const std::vector<DrawCmd>& cmds = list_.commands();
+    const auto hides = [this](const DrawCmd& cmd) { return painter_.Hides(cmd); };
     int w = 0;
     int h = 0;
     if (under_) SDL_QueryTexture(under_.get(), nullptr, nullptr, &w, &h);
@@ -144,10 +158,14 @@ void FrameRenderer::paintVeiled(std::size_t veil, SDL_Rect local) {
         // Copied over whatever is below, as the output itself holds those pixels.
         SDL_SetTextureBlendMode(under_.get(), SDL_BLENDMODE_NONE);
         veiledUnder_.reset();
-        changed.assign(1, local);
+        // The output still shows the last frame, which had no veil: what lies under the veil
+        // differs from it only where the calls differ, so a fade's first frame copies that
+        // picture instead of painting every layer again.
+        changed = DirtyRects(last_, underNow_, local, 8, hides);
+        const bool all = changed.size() == 1 && SDL_RectEquals(changed.data(), &local) == SDL_TRUE;
+        if (!outputKept || all || !copyOutputUnder(local)) changed.assign(1, local);
     } else {
-        changed = DirtyRects(lastUnder_, underNow_, local, 8,
-                             [this](const DrawCmd& cmd) { return painter_.Hides(cmd); });
+        changed = DirtyRects(lastUnder_, underNow_, local, 8, hides);
     }
     if (!changed.empty()) {
         SDL_SetRenderTarget(&renderer_, under_.get());
@@ -163,13 +181,8 @@ void FrameRenderer::paintVeiled(std::size_t veil, SDL_Rect local) {
     base.bounds = local;
     auto over = cmds.begin() + static_cast<std::ptrdiff_t>(veil);
     if (CanVeil(pixelFormat_)) {
-        // The veil laid over a copy of the kept picture by table, where the frame changed.
-        if (!veiledUnder_) {
-            veiledUnder_.reset(SDL_CreateTexture(&renderer_, pixelFormat_,
-                                                 SDL_TEXTUREACCESS_STREAMING, local.w, local.h));
-            if (veiledUnder_) SDL_SetTextureBlendMode(veiledUnder_.get(), SDL_BLENDMODE_NONE);
-        }
-        if (veiledUnder_) {
+        // The veil laid over a copy of the kept picture, where the frame changed.
+        if (veiledCopy(local) != nullptr) {
             SDL_SetRenderTarget(&renderer_, under_.get());
             for (const SDL_Rect& r : dirty_) {
                 void* pixels = nullptr;
@@ -189,6 +202,34 @@ void FrameRenderer::paintVeiled(std::size_t veil, SDL_Rect local) {
     veiled_.push_back(base);
     veiled_.insert(veiled_.end(), over, cmds.end());
     painter_.Paint(veiled_, dirty_);
+}
+
+SDL_Texture* FrameRenderer::veiledCopy(SDL_Rect local) {
+    if (!veiledUnder_) {
+        veiledUnder_.reset(SDL_CreateTexture(&renderer_, pixelFormat_, SDL_TEXTUREACCESS_STREAMING,
+                                             local.w, local.h));
+        if (veiledUnder_) SDL_SetTextureBlendMode(veiledUnder_.get(), SDL_BLENDMODE_NONE);
+    }
+    return veiledUnder_.get();
+}
+
+bool FrameRenderer::copyOutputUnder(SDL_Rect local) {
+    SDL_Texture* staging = veiledCopy(local);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (staging == nullptr || SDL_LockTexture(staging, nullptr, &pixels, &pitch) != 0) return false;
+    // Read with the whole output as the viewport, so the game area is where it lies.
+    SDL_RenderSetViewport(&renderer_, nullptr);
+    const bool read = SDL_RenderReadPixels(&renderer_, &area_, pixelFormat_, pixels, pitch) == 0;
+    SDL_UnlockTexture(staging);
+    bool copied = false;
+    if (read) {
+        SDL_SetRenderTarget(&renderer_, under_.get());
+        copied = SDL_RenderCopy(&renderer_, staging, nullptr, nullptr) == 0;
+        SDL_SetRenderTarget(&renderer_, nullptr);
+    }
+    SDL_RenderSetViewport(&renderer_, &area_);
+    return copied;
 }
 
 void FrameRenderer::fill(SDL_FRect dst, engine::Color color) {

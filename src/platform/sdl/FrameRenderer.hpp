@@ -57,7 +57,12 @@ class FrameRenderer {
     // Paints the frame where it changed when a see-through fill covers the whole area:
     // what lies under it is kept in a picture of its own, kept up to date where it changes,
     // so a fading fill costs a copy and the fill instead of redrawing every layer.
-    void paintVeiled(std::size_t veil, SDL_Rect local);
+    // `outputKept`: the output holds the last frame's picture.
+    void paintVeiled(std::size_t veil, SDL_Rect local, bool outputKept);
+    // The picture the veil is laid over, made when first needed.
+    SDL_Texture* veiledCopy(SDL_Rect local);
+    // Copies the game area of the output into the picture kept under the veil.
+    bool copyOutputUnder(SDL_Rect local);
     void drawWorld(engine::Scene& scene);
     void drawCanvases(engine::Scene& scene);
     void drawSprite(const engine::Sprite& sprite, SDL_FRect dst, engine::Color color,
