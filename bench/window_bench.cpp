@@ -64,7 +64,7 @@ void BM_WindowFrame(benchmark::State& state) {
         engine.log().setSink([](const engine::Log::Line&) {});
         host.platform().setScreenSize({kWidth, kHeight});
         delve::sdl::FrameRenderer painter(*renderer, engine.log(), "ja", host.sprites(),
-                                          SDL_PIXELFORMAT_ARGB8888);
+                                          SDL_PIXELFORMAT_ARGB8888, surface.get());
         const SDL_Rect area{0, 0, kWidth, kHeight};
         const auto frame = [&] {
             engine.Step(engine.frameSeconds());

@@ -282,6 +282,38 @@ TEST_F(LayoutTest, ASettledLayoutFollowsAPictureOfAnotherSize) {
     EXPECT_FLOAT_EQ(b.canvasRect().y, 50 - 30);
 }
 
+// A canvas that is off is not laid out; switched on again, by its object or by itself,
+// the layout must catch up with what changed meanwhile.
+TEST_F(LayoutTest, ACanvasSwitchedBackOnIsLaidOutAgain) {
+    RectTransform& col = panel();
+    auto& group = col.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    group.setChildControlHeight(true);
+    group.setChildForceExpandHeight(false);
+    child(col, "a").gameObject().AddComponent<engine::LayoutElement>().setPreferredHeight(20);
+    RectTransform& b = child(col, "b");
+    b.gameObject().AddComponent<engine::LayoutElement>().setPreferredHeight(30);
+    auto& surface = *canvas().GetComponent<engine::Canvas>();
+    const std::function<void(bool)> switches[] = {
+        [&](bool on) { canvas().SetActive(on); },
+        [&](bool on) { surface.setEnabled(on); },
+    };
+    float spacing = 0;
+    for (const auto& turn : switches) {
+        for (int i = 0; i < 3; ++i)
+            step();
+        EXPECT_FLOAT_EQ(b.canvasRect().y, 50 - 20 - spacing - 30);
+        turn(false);
+        step();
+        spacing += 5;
+        group.setSpacing(spacing);
+        step();
+        EXPECT_FLOAT_EQ(b.canvasRect().y, 50 - 20 - (spacing - 5) - 30);
+        turn(true);
+        step();
+        EXPECT_FLOAT_EQ(b.canvasRect().y, 50 - 20 - spacing - 30);
+    }
+}
+
 // A settled layout is not laid out again, so each kind of input it reads must still
 // reach it: a setting of a group, a wish of a child, a move by code, a rectangle higher up,
 // a child switched off.

@@ -212,7 +212,7 @@ void UiSystem::collectLayoutInputs(std::vector<std::uint32_t>& out) {
 }
 
 void UiSystem::ensurePlanned() {
-    if (planned_ && plannedChanges_ == scene_.layoutChanges() && roots() == plannedRoots_) return;
+    if (planned_ && plannedChanges_ == scene_.layoutChanges()) return;
     planLayoutReads();
     InputCounter count;
     readLayoutInputs(count);
@@ -239,7 +239,6 @@ void UiSystem::planLayoutReads() {
     const std::vector<Canvas*>& canvases = roots();
     for (const Canvas* canvas : canvases)
         plan(plan, canvas->gameObject());
-    plannedRoots_ = canvases;
     plannedChanges_ = scene_.layoutChanges();
     planned_ = true;
 }

@@ -166,10 +166,11 @@ class UiSystem : public SceneSystem {
     mutable std::uint64_t rootsShape_ = 0;
     mutable std::vector<CanvasSeen> rootsSeen_;
     // The scroll views the inputs are read from, found while the tree had this change
-    // count and these root canvases: the tree's shape only changes with the count, so the
-    // search runs again only then, not every frame.
+    // count: the tree's shape only changes with the count, so the search runs again only
+    // then, not every frame. The root canvases change with it too where it matters: a
+    // canvas that comes, goes, switches or changes its order with layout components below
+    // it counts as a change, and one without any has nothing to lay out or read.
     std::vector<const ScrollRect*> scrolls_;
-    std::vector<Canvas*> plannedRoots_;
     std::uint64_t plannedChanges_ = 0;
     // How many words the inputs take under that plan.
     std::size_t plannedWords_ = 0;
