@@ -4,10 +4,12 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "BenchDir.hpp"
 #include "app/BuildPaths.hpp"
@@ -30,11 +32,14 @@ constexpr int kHeight = 960;
     frame();
 }
 
-// Arguments: whether the inventory is open over the battle, and whether every frame is
-// drawn whole (as before frames were compared) instead of only where it changed.
+// Arguments: whether the inventory is open over the battle, whether every frame is drawn
+// whole (as before frames were compared) instead of only where it changed, and whether the
+// frames are paced as the window paces them, a frame's time apart. Back to back, each frame
+// finds the last one's memory in the caches; a window's frame mostly does not.
 void BM_WindowFrame(benchmark::State& state) {
     const bool panel = state.range(0) != 0;
     const bool whole = state.range(1) != 0;
+    const bool paced = state.range(2) != 0;
     const auto dir = bench::UniqueTempDir("delve-window-bench");
     delve::GameConfig config;
     config.contentDir = delve::build::SourceDataDir();
@@ -64,7 +69,7 @@ void BM_WindowFrame(benchmark::State& state) {
         engine.log().setSink([](const engine::Log::Line&) {});
         host.platform().setScreenSize({kWidth, kHeight});
         delve::sdl::FrameRenderer painter(*renderer, engine.log(), "ja", host.sprites(),
-                                          SDL_PIXELFORMAT_ARGB8888);
+                                          SDL_PIXELFORMAT_ARGB8888, surface.get());
         const SDL_Rect area{0, 0, kWidth, kHeight};
         const auto frame = [&] {
             engine.Step(engine.frameSeconds());
@@ -82,6 +87,11 @@ void BM_WindowFrame(benchmark::State& state) {
             frame();
         double drawn = 0.0;
         for (auto _ : state) {
+            if (paced) {
+                state.PauseTiming();
+                std::this_thread::sleep_for(std::chrono::duration<double>(engine.frameSeconds()));
+                state.ResumeTiming();
+            }
             TimedFrame(frame);
             for (const SDL_Rect& r : painter.drawnRects())
                 drawn += static_cast<double>(r.w) * r.h;
@@ -93,11 +103,13 @@ void BM_WindowFrame(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WindowFrame)
-    ->ArgNames({"panel", "whole"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({0, 1})
-    ->Args({1, 1})
+    ->ArgNames({"panel", "whole", "paced"})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({0, 0, 1})
+    ->Args({1, 0, 1})
     ->Iterations(900)
     ->Unit(benchmark::kMicrosecond);
 

@@ -68,8 +68,10 @@ TEST(RetainedFrame, RedrawingOnlyWhatChangedPaintsWhatAWholeRedrawPaints) {
         Target kept;
         Target whole;
         ASSERT_TRUE(kept.renderer && whole.renderer) << SDL_GetError();
+        // Only this one blends copies at partial alpha by hand; the other leaves them all
+        // to the renderer.
         delve::sdl::FrameRenderer changes(*kept.renderer, engine.log(), "ja", host.sprites(),
-                                          SDL_PIXELFORMAT_ARGB8888);
+                                          SDL_PIXELFORMAT_ARGB8888, kept.surface.get());
         delve::sdl::FrameRenderer everything(*whole.renderer, engine.log(), "ja", host.sprites(),
                                              SDL_PIXELFORMAT_ARGB8888);
         engine.scenes().LoadScene("main");

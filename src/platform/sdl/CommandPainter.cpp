@@ -5,6 +5,8 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/sdl/AlphaCopy.hpp"
+
 namespace delve::sdl {
 
 namespace {
@@ -50,12 +52,25 @@ CommandPainter::~CommandPainter() {
     }
 }
 
-const CommandPainter::Scaled* CommandPainter::scaled(const ScaleKey& key) {
+CommandPainter::Scaled* CommandPainter::scaled(const ScaleKey& key, bool keepPixels) {
     if (const auto it = scaled_.find(key); it != scaled_.end()) {
-        it->second.lastUsed = frame_;
-        return &it->second;
+        Scaled& s = it->second;
+        s.lastUsed = frame_;
+        if (keepPixels && s.pixels.empty() && s.texture != nullptr) {
+            SDL_Texture* target = SDL_GetRenderTarget(&renderer_);
+            SDL_SetRenderTarget(&renderer_, s.texture);
+            s.pixels.resize(static_cast<std::size_t>(key.w) * key.h);
+            if (SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s.pixels.data(),
+                                     key.w * 4) != 0)
+                s.pixels.clear();
+            SDL_SetRenderTarget(&renderer_, target);
+            s.bytes += s.pixels.size() * 4;
+            bytes_ += s.pixels.size() * 4;
+        }
+        return &s;
     }
-    Scaled made{nullptr, frame_, 0, false};
+    Scaled made;
+    made.lastUsed = frame_;
     made.texture = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                      key.w, key.h);
     if (made.texture != nullptr) {
@@ -70,14 +85,18 @@ const CommandPainter::Scaled* CommandPainter::scaled(const ScaleKey& key) {
         SDL_SetTextureAlphaMod(key.texture, 255);
         SDL_RenderCopy(&renderer_, key.texture, &key.src, nullptr);
         std::vector<Uint32> pixels(static_cast<std::size_t>(key.w) * key.h);
-        made.opaque =
-            SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                 key.w * 4) == 0 &&
-            std::all_of(pixels.begin(), pixels.end(), [](Uint32 p) { return p >> 24U == 255U; });
+        const bool read = SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                               pixels.data(), key.w * 4) == 0;
+        made.opaque = read && std::all_of(pixels.begin(), pixels.end(),
+                                          [](Uint32 p) { return p >> 24U == 255U; });
         SDL_SetRenderTarget(&renderer_, target);
         SDL_SetTextureBlendMode(key.texture, mode);
         SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
         made.bytes = pixels.size() * 4;
+        if (keepPixels && read) {
+            made.bytes *= 2;
+            made.pixels = std::move(pixels);
+        }
     }
     bytes_ += made.bytes;
     return &scaled_.emplace(key, made).first->second;
@@ -94,9 +113,12 @@ CommandPainter::Plain CommandPainter::plain(const DrawCmd& cmd) {
     }
     const bool tinted = cmd.color.r != 255 || cmd.color.g != 255 || cmd.color.b != 255;
     if (key.src.w == key.w && key.src.h == key.h && !tinted) return {cmd, false};
-    const Scaled* s = scaled(key);
+    const bool byHand =
+        cmd.color.a < 255 && output_ != nullptr && CanBlendAtAlpha(output_->format->format);
+    Scaled* s = scaled(key, byHand);
     if (s->texture == nullptr) return {cmd, false};
-    Plain out{cmd, s->opaque && cmd.color.a == 255, true};
+    Plain out{cmd, s->opaque && cmd.color.a == 255, true,
+              byHand && !s->pixels.empty() ? s : nullptr};
     out.cmd.texture = s->texture;
     out.cmd.hasSrc = false;
     out.cmd.color = {255, 255, 255, cmd.color.a};
@@ -113,7 +135,50 @@ bool CommandPainter::Hides(const DrawCmd& cmd) {
     return opaque;
 }
 
-void CommandPainter::draw(const Plain& plain) {
+bool CommandPainter::blendByHand(const Plain& plain, const SDL_Rect& clip) {
+    if (output_ == nullptr || SDL_GetRenderTarget(&renderer_) != nullptr) return false;
+    const DrawCmd& cmd = plain.cmd;
+    // Where the renderer would draw it: inside the clip and the viewport, then moved by the
+    // viewport onto the output.
+    const SDL_Rect view{0, 0, viewport_.w, viewport_.h};
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&cmd.dst, &clip, &part) || !SDL_IntersectRect(&part, &view, &part))
+        return true;
+    const SDL_Rect onOutput{part.x + viewport_.x, part.y + viewport_.y, part.w, part.h};
+    const SDL_Rect whole{0, 0, output_->w, output_->h};
+    SDL_Rect drawn;
+    if (!SDL_IntersectRect(&onOutput, &whole, &drawn)) return true;
+    // What was asked of the renderer before lies under this.
+    SDL_RenderFlush(&renderer_);
+    if (SDL_MUSTLOCK(output_) && SDL_LockSurface(output_) != 0) return false;
+    Scaled& s = *plain.scaled;
+    const Uint32 format = output_->format->format;
+    if (s.add.empty()) {
+        s.bytes += s.pixels.size() * 8;
+        bytes_ += s.pixels.size() * 8;
+    }
+    if (s.add.empty() || s.preparedAlpha != cmd.color.a || s.preparedFormat != format) {
+        s.add.resize(s.pixels.size() * 4);
+        s.keep.resize(s.pixels.size() * 4);
+        PrepareAtAlpha(s.pixels.data(), s.pixels.size(), format, cmd.color.a, s.add.data(),
+                       s.keep.data());
+        s.preparedAlpha = cmd.color.a;
+        s.preparedFormat = format;
+    }
+    const std::ptrdiff_t from =
+        (static_cast<std::ptrdiff_t>(drawn.y - viewport_.y - cmd.dst.y) * cmd.dst.w +
+         (drawn.x - viewport_.x - cmd.dst.x)) *
+        4;
+    auto* dst = static_cast<Uint8*>(output_->pixels) +
+                static_cast<std::ptrdiff_t>(drawn.y) * output_->pitch +
+                static_cast<std::ptrdiff_t>(drawn.x) * 4;
+    BlendPrepared(s.add.data() + from, s.keep.data() + from, cmd.dst.w, dst, output_->pitch,
+                  drawn.w, drawn.h);
+    if (SDL_MUSTLOCK(output_)) SDL_UnlockSurface(output_);
+    return true;
+}
+
+void CommandPainter::draw(const Plain& plain, const SDL_Rect& clip) {
     const DrawCmd& cmd = plain.cmd;
     const SDL_Color c = cmd.color;
     switch (cmd.kind) {
@@ -125,6 +190,7 @@ void CommandPainter::draw(const Plain& plain) {
             SDL_RenderFillRect(&renderer_, &cmd.dst);
             return;
         case DrawCmd::Kind::copy:
+            if (plain.scaled != nullptr && c.a < 255 && blendByHand(plain, clip)) return;
             // A copy of our own that hides all it covers paints the same pixels copied as
             // blended (its alpha is 255 throughout), at a tenth of the cost.
             if (plain.ours)
@@ -149,6 +215,7 @@ void CommandPainter::Paint(std::span<const DrawCmd> cmds, const std::vector<SDL_
     // the frame's own calls.
     SDL_Rect viewport;
     SDL_RenderGetViewport(&renderer_, &viewport);
+    viewport_ = viewport;
     plain_.clear();
     for (const DrawCmd& cmd : cmds) {
         if (std::any_of(rects.begin(), rects.end(),
@@ -180,7 +247,7 @@ void CommandPainter::Paint(std::span<const DrawCmd> cmds, const std::vector<SDL_
             SDL_Rect clip = r;
             if (cmd.hasClip) SDL_IntersectRect(&cmd.clip, &r, &clip);
             SDL_RenderSetClipRect(&renderer_, &clip);
-            draw(plain_[i]);
+            draw(plain_[i], clip);
         }
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);

@@ -34,6 +34,10 @@ class CommandPainter {
     bool Hides(const DrawCmd& cmd);
     // Frees scaled textures no frame has used for a while, and the oldest beyond a budget.
     void EndFrame();
+    // The surface the renderer draws into while no texture is its target, or nullptr. Our
+    // own copies drawn at partial alpha are blended into it by hand, exactly as the
+    // renderer would blend them.
+    void setOutput(SDL_Surface* surface) { output_ = surface; }
 
   private:
     struct ScaleKey {
@@ -57,6 +61,13 @@ class CommandPainter {
         std::size_t bytes = 0;
         // No pixel of it lets anything under it show.
         bool opaque = false;
+        // Its pixels (ARGB8888), kept once it is drawn at partial alpha, and laid out for
+        // blending by hand at the alpha and into the format it was last blended at.
+        std::vector<Uint32> pixels;
+        std::vector<Uint8> add;
+        std::vector<Uint8> keep;
+        Uint8 preparedAlpha = 0;
+        Uint32 preparedFormat = 0;
     };
     // A call as it is carried out, whether it hides all it covers, and whether its texture
     // is a scaled copy of our own.
@@ -64,12 +75,18 @@ class CommandPainter {
         DrawCmd cmd;
         bool opaque = false;
         bool ours = false;
+        // The scaled copy, when its pixels are kept for blending by hand.
+        Scaled* scaled = nullptr;
     };
 
     // The call `cmd` stands for, its copy made plain when it is stretched or tinted.
     Plain plain(const DrawCmd& cmd);
-    const Scaled* scaled(const ScaleKey& key);
-    void draw(const Plain& plain);
+    // The scaled copy for `key`, made if need be, with its pixels kept when asked.
+    Scaled* scaled(const ScaleKey& key, bool keepPixels);
+    void draw(const Plain& plain, const SDL_Rect& clip);
+    // Blends a copy of our own at its partial alpha into the output, inside `clip`. False
+    // when the renderer must draw it.
+    bool blendByHand(const Plain& plain, const SDL_Rect& clip);
 
     SDL_Renderer& renderer_;
     bool software_ = false;
@@ -79,6 +96,9 @@ class CommandPainter {
     std::vector<SDL_Rect> tiles_;
     std::size_t bytes_ = 0;
     long frame_ = 0;
+    SDL_Surface* output_ = nullptr;
+    // The renderer's viewport while a frame is painted.
+    SDL_Rect viewport_{0, 0, 0, 0};
 };
 
 }  // namespace delve::sdl

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <climits>
 #include <cstdlib>
 
 #include "engine/platform/Log.hpp"
@@ -69,7 +70,12 @@ Fonts::Fonts(engine::Log& log, const std::string& language) {
     for (const auto& candidate : FontCandidates()) {
         if (!std::filesystem::is_regular_file(candidate, ec)) continue;
         const bool collection = candidate.extension() == ".ttc";
-        font_ = TTF_OpenFontIndex(candidate.string().c_str(), 16, collection ? face_ : 0);
+        file_ = MappedFile(candidate);
+        // SDL reads memory by int sizes; a file it cannot map is read from the disk.
+        SDL_RWops* source = !file_.empty() && file_.size() <= INT_MAX
+                                ? SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size()))
+                                : SDL_RWFromFile(candidate.string().c_str(), "rb");
+        if (source != nullptr) font_ = TTF_OpenFontIndexRW(source, 1, 16, collection ? face_ : 0);
         if (font_ != nullptr) {
             path_ = candidate;
             if (!collection) face_ = 0;
@@ -77,6 +83,7 @@ Fonts::Fonts(engine::Log& log, const std::string& language) {
             return;
         }
     }
+    file_ = MappedFile();
     log.Error(
         "[Fonts] No font for Japanese, Chinese and Korean text was found; texts are not drawn. "
         "Install the fonts-noto-cjk package, or point DELVE_FONT at a NotoSansCJK .ttc/.otf "

@@ -7,6 +7,8 @@
 
 #include <SDL_ttf.h>
 
+#include "platform/sdl/MappedFile.hpp"
+
 namespace engine {
 class Log;
 }
@@ -23,7 +25,9 @@ std::vector<std::filesystem::path> FontCandidates();
 
 // The font of the current language, opened once and resized on demand. Noto Sans CJK
 // collections hold one face per region: the language picks the face, so shared
-// ideographs take the shapes its readers expect.
+// ideographs take the shapes its readers expect. The font engine reads the file through
+// memory: a resize empties the glyph cache, and reading each glyph back from the file
+// took a seek and a read every time.
 class Fonts {
   public:
     Fonts(engine::Log& log, const std::string& language);
@@ -39,6 +43,8 @@ class Fonts {
     [[nodiscard]] int faceIndex() const { return face_; }
 
   private:
+    // Outlives the font that reads from it.
+    MappedFile file_;
     TTF_Font* font_ = nullptr;
     std::filesystem::path path_;
     int face_ = 0;

@@ -49,7 +49,8 @@ bool FillsAll(const DrawCmd& c, const SDL_Rect& local) {
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer& renderer, engine::Log& log, const std::string& language,
-                             const engine::SpriteLibrary& sprites, Uint32 pixelFormat)
+                             const engine::SpriteLibrary& sprites, Uint32 pixelFormat,
+                             SDL_Surface* output)
     : renderer_(renderer),
       log_(log),
       sprites_(sprites),
@@ -57,10 +58,12 @@ FrameRenderer::FrameRenderer(SDL_Renderer& renderer, engine::Log& log, const std
       fonts_(log, language),
       text_(renderer, fonts_, textures_, [this](int n) { return sprites_.TextSprite(n); }),
       painter_(renderer),
-      pixelFormat_(pixelFormat) {
+      pixelFormat_(pixelFormat),
+      output_(output) {
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     // The software renderer draws straight into the window's surface.
     if (SDL_Window* window = SDL_RenderGetWindow(&renderer_); window != nullptr && keepsPixels()) {
+        window_ = window;
         if (const SDL_Surface* surface = SDL_GetWindowSurface(window))
             pixelFormat_ = surface->format->format;
     }
@@ -94,6 +97,9 @@ void FrameRenderer::Draw(engine::Scene* scene, SDL_Rect area) {
         SDL_RenderClear(&renderer_);
     }
     SDL_RenderSetViewport(&renderer_, &area_);
+    // A window's surface is made anew when the window's size changes.
+    if (painter_.keepsPixels())
+        painter_.setOutput(window_ != nullptr ? SDL_GetWindowSurface(window_) : output_);
     list_.Reset(area.w, area.h);
     list_.Fill({0, 0, static_cast<float>(area.w), static_cast<float>(area.h)}, {0, 0, 0, 255});
     if (scene != nullptr) {

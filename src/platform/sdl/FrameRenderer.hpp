@@ -31,9 +31,11 @@ namespace delve::sdl {
 class FrameRenderer {
   public:
     // `pixelFormat` is that of the picture the renderer draws into when it has no window
-    // (a window's own surface says what it is).
+    // (a window's own surface says what it is); `output` is that picture, when it is a
+    // surface the renderer was made for.
     FrameRenderer(SDL_Renderer& renderer, engine::Log& log, const std::string& language,
-                  const engine::SpriteLibrary& sprites, Uint32 pixelFormat);
+                  const engine::SpriteLibrary& sprites, Uint32 pixelFormat,
+                  SDL_Surface* output = nullptr);
 
     // The game area of an output of `w` × `h` pixels: all of it for upright shapes from
     // 3:4 to 9:21, else the largest such area, centred.
@@ -89,6 +91,9 @@ class FrameRenderer {
     std::vector<engine::SpriteInOrder> drawOrder_;
     engine::UiDrawPlan uiPlan_;
     Uint32 pixelFormat_;
+    // The window the renderer draws into, or the surface it was made for (else nullptr).
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* output_;
     // The calls under the veil as last painted into `under_`, and this frame's.
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> under_{nullptr, SDL_DestroyTexture};
     // That picture with the veil laid over it.

@@ -16,12 +16,14 @@
 #include <optional>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 #include "app/Paths.hpp"
 #include "app/Report.hpp"
 #include "app/script/ScriptRunner.hpp"
 #include "engine/audio/DeferredMixer.hpp"
 #include "platform/sdl/FrameRenderer.hpp"
+#include "platform/sdl/FrameTally.hpp"
 #include "platform/sdl/GameHost.hpp"
 #include "platform/sdl/InputBridge.hpp"
 #include "platform/sdl/SdlMixer.hpp"
@@ -135,6 +137,8 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHooks& hooks) {
     const auto wallStart = std::chrono::steady_clock::now();
+    // Before any thread starts, so that every one of them holds the request back.
+    FrameTally tally;
     const auto dataDir = UserDataDir(cl.dataDir);
     std::string error;
     // Filled once there is something to draw with.
@@ -206,10 +210,11 @@ int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHoo
         } else {
             engine.scenes().LoadScene(first);
         }
-        Uint64 last = SDL_GetPerformanceCounter();
-        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point last = Clock::now();
+        Clock::time_point due = last;
         while (code == 0 && !engine.quitRequested()) {
-            const Uint64 frameStart = SDL_GetPerformanceCounter();
+            const Clock::time_point frameStart = Clock::now();
             const SDL_Rect area = input.gameArea();
             host.platform().setScreenSize({static_cast<float>(area.w), static_cast<float>(area.h)});
             input.Pump(engine);
@@ -218,7 +223,7 @@ int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHoo
                 code = 3;
             }
             if (code != 0 || engine.quitRequested()) break;
-            const double elapsed = static_cast<double>(frameStart - last) / freq;
+            const double elapsed = std::chrono::duration<double>(frameStart - last).count();
             last = frameStart;
             // A long stall (a dragged window) counts as one ordinary frame, not a jump.
             const float delta =
@@ -243,10 +248,15 @@ int RunWindow(const CommandLine& cl, const GameConfig& config, const FrontEndHoo
                                       " ms after launch");
                 }
             }
-            const double frameTime = 1.0 / std::max(1, engine.time().targetFrameRate);
-            const double spent =
-                static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
-            if (spent < frameTime) SDL_Delay(static_cast<Uint32>((frameTime - spent) * 1000.0));
+            tally.Drawn(engine.log());
+            // Frames fall due at even steps, so the rate holds at the target instead of
+            // losing each sleep's rounding; more than a frame behind (a stall), the steps
+            // start again from now rather than rush to catch up.
+            const auto period = std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(1.0 / std::max(1, engine.time().targetFrameRate)));
+            due += period;
+            if (const Clock::time_point now = Clock::now(); now - due > period) due = now;
+            std::this_thread::sleep_until(due);
         }
         if (script) {
             if (const auto unfinished = script->Unfinished(); unfinished && code == 0) {
