@@ -35,8 +35,9 @@ class Component : public Object {
     // The component's own switch; it only runs while its object is active too.
     [[nodiscard]] bool enabled() const { return enabled_; }
     void setEnabled(bool on);
-    // Enabled and on an object that is active in the hierarchy.
-    [[nodiscard]] bool isActiveAndEnabled() const;
+    // Enabled and on an object that is active in the hierarchy (defined beside GameObject,
+    // whose state it reads).
+    [[nodiscard]] inline bool isActiveAndEnabled() const;
     // Where the component stands in its scene's creation order.
     [[nodiscard]] std::uint64_t sequence() const { return sequence_; }
 
