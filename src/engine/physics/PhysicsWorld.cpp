@@ -75,14 +75,16 @@ void PhysicsWorld::Impl::setEnabled(b2Body& body, bool on) {
     if (body.IsEnabled() == on) return;
     body.SetEnabled(on);
     noteBodiesChanged();
-    if (!on) {
-        std::erase(live, &body);
-        return;
-    }
+    // The world's order is newest first, so `live` is sorted by falling serial and the body's
+    // place in it, whether it leaves or joins, is found by halving.
     const std::uint64_t serial = linkOf(body)->serial;
-    const auto at = std::find_if(live.begin(), live.end(),
-                                 [serial](b2Body* b) { return linkOf(*b)->serial < serial; });
-    live.insert(at, &body);
+    const auto at = std::partition_point(
+        live.begin(), live.end(), [serial](b2Body* b) { return linkOf(*b)->serial > serial; });
+    if (on) {
+        live.insert(at, &body);
+    } else {
+        live.erase(at);
+    }
 }
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>()) {}
