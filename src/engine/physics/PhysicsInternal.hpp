@@ -227,6 +227,9 @@ struct PhysicsWorld::Impl {
     };
     // Kept between frames so stepping does not allocate.
     std::vector<Move> moves;
+    // Whether a force was added since Box2D last cleared them: without one there is
+    // nothing to clear, and clearing walks every body, pooled ones too.
+    bool forcesAdded = false;
     // Box2D's own measure of its steps, in seconds.
     double box2dStepSeconds = 0.0;
     // The bodies switched on, in the order of the world's body list: the per-frame loops

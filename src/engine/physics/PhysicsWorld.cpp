@@ -206,7 +206,10 @@ void PhysicsWorld::Simulate(float seconds) {
         impl_->overlaps.Scan(world, impl_->live, impl_->colliderChanges, impl_->layers,
                              impl_->began);
     }
-    world.ClearForces();
+    if (impl_->forcesAdded) {
+        world.ClearForces();
+        impl_->forcesAdded = false;
+    }
 
     for (const Impl::Move& m : moves) {
         b2Body* body = m.body->body_;

@@ -90,6 +90,7 @@ void Rigidbody2D::setFreezeRotation(bool freeze) {
 void Rigidbody2D::AddForce(Vec2 force) {
     if (type_ != RigidbodyType2D::Dynamic || !inWorld()) return;
     body_->ApplyForceToCenter(toB2(force), true);
+    world_->impl().forcesAdded = true;
 }
 
 void Rigidbody2D::AddImpulse(Vec2 impulse) {
