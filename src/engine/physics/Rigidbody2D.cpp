@@ -105,6 +105,7 @@ void Rigidbody2D::MovePosition(Vec2 position) {
         return;
     }
     pendingMove_ = position;
+    world_->impl().movesAsked = true;
 }
 
 Vec2 Rigidbody2D::position() const {
