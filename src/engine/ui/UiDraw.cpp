@@ -119,14 +119,7 @@ void UiDrawPlan::walk(const Root& root, UiDrawList& list) {
         UiVisit state = isTop ? top : visits_[node.parent];
         for (std::uint32_t g = node.groupsBegin; g < node.groupsEnd; ++g) {
             const CanvasGroup& group = *groups_[g];
-            if (!group.enabled()) continue;
-            if (group.ignoreParentGroups) {
-                state.alpha = group.alpha;
-                state.blocksRaycasts = group.blocksRaycasts;
-            } else {
-                state.alpha *= group.alpha;
-                state.blocksRaycasts = state.blocksRaycasts && group.blocksRaycasts;
-            }
+            if (group.enabled()) state.Apply(group);
         }
         places_.emplace_back(node.rect, isTop ? nullptr : &places_[placeOf_[node.parent]]);
         placeOf_[i] = static_cast<std::uint32_t>(places_.size() - 1);

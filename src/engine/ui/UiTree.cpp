@@ -24,14 +24,7 @@ class GraphicsWalk {
         // The remembered single lookups tell cheaply whether a full search is worth it.
         if (obj.GetComponent<CanvasGroup>() != nullptr) {
             obj.ForEachComponent<CanvasGroup>([&state](const CanvasGroup& g) {
-                if (!g.enabled()) return;
-                if (g.ignoreParentGroups) {
-                    state.alpha = g.alpha;
-                    state.blocksRaycasts = g.blocksRaycasts;
-                } else {
-                    state.alpha *= g.alpha;
-                    state.blocksRaycasts = state.blocksRaycasts && g.blocksRaycasts;
-                }
+                if (g.enabled()) state.Apply(g);
             });
         }
         const UiPlace place(obj.GetComponent<RectTransform>(), parentPlace);
@@ -73,6 +66,16 @@ void VisitGraphics(const Canvas& root, const std::function<void(Graphic&, const 
         state.blocksRaycasts = GroupBlocksRaycasts(*p);
     }
     GraphicsWalk(fn).Visit(root.gameObject(), state, nullptr);
+}
+
+void UiVisit::Apply(const CanvasGroup& group) {
+    if (group.ignoreParentGroups) {
+        alpha = group.alpha;
+        blocksRaycasts = group.blocksRaycasts;
+    } else {
+        alpha *= group.alpha;
+        blocksRaycasts = blocksRaycasts && group.blocksRaycasts;
+    }
 }
 
 Rect UiPlace::rect() const {

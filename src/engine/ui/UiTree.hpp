@@ -9,6 +9,7 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
 class Graphic;
 
 // Where one object of a walk down a UI tree lies, worked out when first asked and then
@@ -46,6 +47,10 @@ struct UiVisit {
     std::optional<Rect> clip;
     // Where the graphic's object lies; valid during the visit only.
     const UiPlace* place = nullptr;
+
+    // Takes in an enabled canvas group on the way down: it multiplies the alpha and can only
+    // stop touches, unless it ignores the groups above.
+    void Apply(const CanvasGroup& group);
 };
 
 // Visits every enabled graphic of an active object under `root`, in draw order: parents
