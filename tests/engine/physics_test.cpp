@@ -674,6 +674,20 @@ TEST_P(BodyOut, StopsMovingMeetingAndBeingCastUntilItIsBack) {
     }));
 }
 
+// What changes on the object while the body is out, and is not a move (those the body
+// is put back at), reaches the shape once the body is back.
+TEST_P(BodyOut, CatchesUpWithTheScaleAndLayerItMissedWhileOut) {
+    GameObject& crate = box("crate", {0.0f, 0.0f}, {1.0f, 1.0f}, false, RigidbodyType2D::Kinematic);
+    step();
+    GetParam().takeOut(crate);
+    step();
+    crate.transform().setLocalScale(Vec3(3.0f, 1.0f, 1.0f));
+    crate.setLayer(9);
+    step();
+    GetParam().putBack(crate);
+    EXPECT_TRUE(world().LinecastHits({1.2f, 5.0f}, {1.2f, -5.0f}, 1 << 9));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Ways, BodyOut,
     ::testing::Values(

@@ -30,6 +30,7 @@ void ContactDispatch::Notify(Collider2D& self, Collider2D& other, bool trigger) 
     const std::size_t count = object.components().size();
     for (std::size_t i = 0; i < count; ++i) {
         Component& component = *object.components()[i];
+        if (!(trigger ? component.hearsTriggers_ : component.hearsCollisions_)) continue;
         if (!component.isActiveAndEnabled()) continue;
         if (trigger) {
             component.OnTriggerEnter2D(other);

@@ -13,7 +13,7 @@ class ContactDispatch {
     static void Deliver(const PendingContact& contact);
 
   private:
-    // Calls the hook on every enabled component of `self`'s object.
+    // Calls the hook on every enabled component of `self`'s object that overrides it.
     static void Notify(Collider2D& self, Collider2D& other, bool trigger);
 };
 

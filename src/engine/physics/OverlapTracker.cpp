@@ -33,6 +33,12 @@ bool samePose(const b2Transform& a, const b2Transform& b) {
            bits(a.q.c) == bits(b.q.c);
 }
 
+// b2TestOverlap of two bounds (touching counts), without its intermediate vectors.
+bool meet(const b2AABB& a, const b2AABB& b) {
+    return b.lowerBound.x <= a.upperBound.x && a.lowerBound.x <= b.upperBound.x &&
+           b.lowerBound.y <= a.upperBound.y && a.lowerBound.y <= b.upperBound.y;
+}
+
 // Whether the tracker (rather than Box2D) reports this pair, and as which kind.
 enum class Handled { No, Trigger, Collision };
 
@@ -101,7 +107,7 @@ void OverlapTracker::scan(b2World& world, Scanned& s, const LayerMatrix& layers,
     const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
     fresh_.clear();
     for (const b2FixtureProxy* proxy : proxies_) {
-        if (!b2TestOverlap(broadPhase.GetFatAABB(proxy->proxyId), box)) continue;
+        if (!meet(broadPhase.GetFatAABB(proxy->proxyId), box)) continue;
         b2Fixture& g = *proxy->fixture;
         if (g.GetBody() == body) continue;
         Collider2D& theirs = *colliderOf(g);

@@ -197,11 +197,15 @@ struct PhysicsWorld::Impl {
     b2Body* createBody(b2BodyDef& def, BodyLink& link);
     void destroyBody(b2Body& body);
     void setEnabled(b2Body& body, bool on);
-    // Bodies or shapes came, went or switched: every body is synced again and the line
-    // casts' lists are made again.
-    void noteBodiesChanged() {
-        bodiesChanged = true;
-        ++colliderChanges;
+    // Bodies or shapes came, went or switched: the line casts' lists and the overlap scan's
+    // are made again.
+    void noteBodiesChanged() { ++colliderChanges; }
+    // Lists a body that came or came back with the moved ones: its object may have moved,
+    // turned, grown or changed layer while it was away, and the next sync sees to it.
+    void listMoved(BodyLink& link) {
+        if (link.listed) return;
+        link.listed = true;
+        moved.push_back(&link);
     }
     // A shape a line cast may meet and its number of children, each with bounds of its own.
     struct CastShape {
@@ -227,17 +231,21 @@ struct PhysicsWorld::Impl {
     };
     // Kept between frames so stepping does not allocate.
     std::vector<Move> moves;
+    // Whether any body was ever asked to MovePosition: until then stepping need not look
+    // for moves. It stays set, as a body switched off keeps its move until it is back.
+    bool movesAsked = false;
+    // Whether a force was added since Box2D last cleared them: without one there is
+    // nothing to clear, and clearing walks every body, pooled ones too.
+    bool forcesAdded = false;
     // Box2D's own measure of its steps, in seconds.
     double box2dStepSeconds = 0.0;
     // The bodies switched on, in the order of the world's body list: the per-frame loops
     // skip the many that pools keep switched off.
     std::vector<b2Body*> live;
     std::uint64_t nextBodySerial = 1;
-    // The bodies whose transforms may have moved since the last sync, in no order, and
-    // whether bodies or shapes came, went or switched since: with neither, no body can have
-    // anything to sync.
+    // The bodies whose transforms may have moved since the last sync, in no order, and those
+    // that came or came back since: no other body can have anything to sync.
     std::vector<PoseFollower*> moved;
-    bool bodiesChanged = true;
     // Counts the changes that decide what a line cast may meet and where the overlap scan
     // starts from: bodies and shapes that came, went or switched, colliders that changed
     // layer or trigger flag, bodies that changed type.

@@ -54,6 +54,7 @@ b2Body* PhysicsWorld::Impl::createBody(b2BodyDef& def, BodyLink& link) {
     link.body = body;
     link.movedList = &moved;
     link.transform->addFollower(link);
+    listMoved(link);
     // Box2D puts a new body at the head of its list.
     if (body->IsEnabled()) live.insert(live.begin(), body);
     return body;
@@ -79,6 +80,7 @@ void PhysicsWorld::Impl::setEnabled(b2Body& body, bool on) {
         std::erase(live, &body);
         return;
     }
+    listMoved(*linkOf(body));
     const std::uint64_t serial = linkOf(body)->serial;
     const auto at = std::find_if(live.begin(), live.end(),
                                  [serial](b2Body* b) { return linkOf(*b)->serial < serial; });
@@ -127,22 +129,15 @@ double PhysicsWorld::box2dStepSeconds() const {
 
 void PhysicsWorld::SyncTransforms() {
     std::vector<PoseFollower*>& moved = impl_->moved;
-    if (!impl_->bodiesChanged && moved.empty()) return;
-    if (impl_->bodiesChanged) {
-        impl_->bodiesChanged = false;
-        for (b2Body* body : impl_->live)
-            syncBody(*body);
-    } else {
-        // In the world's order (newest first), as a pass over every body would go, so
-        // Box2D sees the moves in the same order.
-        std::sort(moved.begin(), moved.end(), [](const PoseFollower* a, const PoseFollower* b) {
-            return static_cast<const BodyLink*>(a)->serial >
-                   static_cast<const BodyLink*>(b)->serial;
-        });
-        for (PoseFollower* f : moved) {
-            b2Body* body = static_cast<BodyLink*>(f)->body;
-            if (body->IsEnabled()) syncBody(*body);
-        }
+    if (moved.empty()) return;
+    // In the world's order (newest first), as a pass over every body would go, so Box2D
+    // sees the moves in the same order.
+    std::sort(moved.begin(), moved.end(), [](const PoseFollower* a, const PoseFollower* b) {
+        return static_cast<const BodyLink*>(a)->serial > static_cast<const BodyLink*>(b)->serial;
+    });
+    for (PoseFollower* f : moved) {
+        b2Body* body = static_cast<BodyLink*>(f)->body;
+        if (body->IsEnabled()) syncBody(*body);
     }
     for (PoseFollower* f : moved)
         f->listed = false;
@@ -188,13 +183,15 @@ void PhysicsWorld::Simulate(float seconds) {
     // A MovePosition is a velocity for this frame that ends exactly on the target.
     std::vector<Impl::Move>& moves = impl_->moves;
     moves.clear();
-    for (b2Body* body : impl_->live) {
-        Rigidbody2D* rb = linkOf(*body)->rigidbody;
-        if (rb == nullptr || !rb->pendingMove_) continue;
-        moves.push_back({rb, body->GetLinearVelocity()});
-        body->SetLinearVelocity(
-            toB2((*rb->pendingMove_ - fromB2(body->GetPosition())) * (1.0f / seconds)));
-        body->SetAwake(true);
+    if (impl_->movesAsked) {
+        for (b2Body* body : impl_->live) {
+            Rigidbody2D* rb = linkOf(*body)->rigidbody;
+            if (rb == nullptr || !rb->pendingMove_) continue;
+            moves.push_back({rb, body->GetLinearVelocity()});
+            body->SetLinearVelocity(
+                toB2((*rb->pendingMove_ - fromB2(body->GetPosition())) * (1.0f / seconds)));
+            body->SetAwake(true);
+        }
     }
 
     const float pieces = std::ceil(seconds / std::max(maxSubstep, 1e-4f) - 1e-4f);
@@ -206,7 +203,10 @@ void PhysicsWorld::Simulate(float seconds) {
         impl_->overlaps.Scan(world, impl_->live, impl_->colliderChanges, impl_->layers,
                              impl_->began);
     }
-    world.ClearForces();
+    if (impl_->forcesAdded) {
+        world.ClearForces();
+        impl_->forcesAdded = false;
+    }
 
     for (const Impl::Move& m : moves) {
         b2Body* body = m.body->body_;

@@ -90,6 +90,7 @@ void Rigidbody2D::setFreezeRotation(bool freeze) {
 void Rigidbody2D::AddForce(Vec2 force) {
     if (type_ != RigidbodyType2D::Dynamic || !inWorld()) return;
     body_->ApplyForceToCenter(toB2(force), true);
+    world_->impl().forcesAdded = true;
 }
 
 void Rigidbody2D::AddImpulse(Vec2 impulse) {
@@ -104,6 +105,7 @@ void Rigidbody2D::MovePosition(Vec2 position) {
         return;
     }
     pendingMove_ = position;
+    world_->impl().movesAsked = true;
 }
 
 Vec2 Rigidbody2D::position() const {

@@ -11,11 +11,15 @@ float AnimationClip::length() const {
 }
 
 int AnimationClip::FrameIndexAt(double seconds) const {
+    if (frames.empty() || fps <= 0.0f) return 0;
+    return FrameIndexOfStep(std::floor(std::max(0.0, seconds) * fps));
+}
+
+int AnimationClip::FrameIndexOfStep(double step) const {
     const int count = static_cast<int>(frames.size());
-    if (count == 0 || fps <= 0.0f) return 0;
-    const auto step = static_cast<long long>(std::floor(std::max(0.0, seconds) * fps));
-    if (loop) return static_cast<int>(step % count);
-    return static_cast<int>(std::min<long long>(step, count - 1));
+    const auto whole = static_cast<long long>(step);
+    if (loop) return static_cast<int>(whole % count);
+    return static_cast<int>(std::min<long long>(whole, count - 1));
 }
 
 const AnimationClip* AnimatorController::Find(const std::string& clipName) const {

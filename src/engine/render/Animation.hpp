@@ -18,6 +18,9 @@ struct AnimationClip {
     [[nodiscard]] float length() const;
     // The frame index shown `seconds` after the clip started.
     [[nodiscard]] int FrameIndexAt(double seconds) const;
+    // The frame index of frame step `step` (a whole number, at least 0): the step is
+    // floor(seconds * fps), for a clip with frames and a rate above 0.
+    [[nodiscard]] int FrameIndexOfStep(double step) const;
 
     friend bool operator==(const AnimationClip&, const AnimationClip&) = default;
 };

@@ -74,7 +74,9 @@ bool Animator::stillShown() const {
 }
 
 void Animator::putFrame(double at) {
-    const int index = frameIndex();
+    const bool stepping = clip_->fps > 0.0f;
+    const double step = stepping ? std::floor(at) : 0.0;
+    const int index = stepping ? clip_->FrameIndexOfStep(step) : 0;
     if (index != shownIndex_ || !stillShown()) {
         auto* renderer = gameObject().GetComponent<SpriteRenderer>();
         if (renderer == nullptr) return;
@@ -86,9 +88,9 @@ void Animator::putFrame(double at) {
         shownIndex_ = index;
         shownChanges_ = renderer->spriteChanges();
     }
-    if (clip_->fps > 0.0f) {
-        shownFrom_ = std::floor(at);
-        shownUntil_ = shownFrom_ + 1.0;
+    if (stepping) {
+        shownFrom_ = step;
+        shownUntil_ = step + 1.0;
     } else {
         shownFrom_ = -std::numeric_limits<double>::infinity();
         shownUntil_ = std::numeric_limits<double>::infinity();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/Component.hpp"
+#include "engine/scene/GameObject.hpp"
 
 namespace engine::rx {
 

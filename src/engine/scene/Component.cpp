@@ -25,10 +25,6 @@ void Component::setEnabled(bool on) {
     refreshActivation();
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !isDestroyed() && owner_->activeInHierarchy();
-}
-
 void Component::refreshActivation() {
     if (isDestroyed() || !scene_->isLive()) return;
     const bool running = owner_->activeInHierarchy();
@@ -44,7 +40,8 @@ void Component::refreshActivation() {
         OnEnable();
     } else if (!shouldEnable && enableSent_) {
         enableSent_ = false;
-        scene_->ticksStale_ = true;
+        // Pooled components mostly sit on no pass list by now: nothing to drop.
+        if (lists_ != 0) scene_->ticksStale_ = true;
         OnDisable();
     }
 }
@@ -57,7 +54,7 @@ void Component::runStartIfNeeded() {
 
 void Component::destroyNow() {
     if (isDestroyed()) return;
-    scene_->ticksStale_ = true;
+    if (lists_ != 0) scene_->ticksStale_ = true;
     if (enableSent_) {
         enableSent_ = false;
         OnDisable();

@@ -35,8 +35,9 @@ class Component : public Object {
     // The component's own switch; it only runs while its object is active too.
     [[nodiscard]] bool enabled() const { return enabled_; }
     void setEnabled(bool on);
-    // Enabled and on an object that is active in the hierarchy.
-    [[nodiscard]] bool isActiveAndEnabled() const;
+    // Enabled and on an object that is active in the hierarchy (defined beside GameObject,
+    // whose state it reads).
+    [[nodiscard]] inline bool isActiveAndEnabled() const;
     // Where the component stands in its scene's creation order.
     [[nodiscard]] std::uint64_t sequence() const { return sequence_; }
 
@@ -55,9 +56,11 @@ class Component : public Object {
     virtual void LateUpdate() { lateUpdates_ = false; }
     virtual void OnDestroy() {}
     // A trigger of this object started to overlap `other`, or `other` (a trigger) overlaps us.
-    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    // Like Update, the base versions note that nobody overrode them, so contacts pass the
+    // component by.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) { hearsTriggers_ = false; }
     // A solid collider of this object started to touch the solid collider `other`.
-    virtual void OnCollisionEnter2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionEnter2D(Collider2D& /*other*/) { hearsCollisions_ = false; }
 
   private:
     friend class GameObject;
@@ -84,6 +87,8 @@ class Component : public Object {
     bool started_ = false;
     bool updates_ = true;
     bool lateUpdates_ = true;
+    bool hearsTriggers_ = true;
+    bool hearsCollisions_ = true;
     // Which of the scene's frame pass lists hold the component.
     static constexpr std::uint8_t kStarting = 1U;
     static constexpr std::uint8_t kUpdating = 2U;

@@ -160,4 +160,8 @@ class GameObject : public Object {
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && !isDestroyed() && owner_->activeInHierarchy();
+}
+
 }  // namespace engine

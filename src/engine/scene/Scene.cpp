@@ -113,15 +113,19 @@ void Scene::forEachRunningComponent(TickList& list, Fn&& fn) {
     const std::uint64_t objectLimit = sequence_;
     ++passes_;
     passing_ = &list;
-    for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
-        Component& comp = *list.items[list.cursor];
+    // The place is kept in a local between hooks, only hooks move it.
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        Component& comp = *list.items[i];
         if (comp.sequence_ > objectLimit &&
             (comp.owner_->sequence() > objectLimit || comp.heldPass_ == passes_)) {
             continue;
         }
         // Every change of the object's or the component's state sends the hooks at once,
         // so between hooks this is isActiveAndEnabled().
-        if (comp.enableSent_) fn(comp);
+        if (!comp.enableSent_) continue;
+        list.cursor = i;
+        fn(comp);
+        i = list.cursor;
     }
     passing_ = nullptr;
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -87,15 +87,15 @@ class Scene {
     // The scene's instance of system S if one was made, else nullptr.
     template <class S>
     [[nodiscard]] S* findSystem() const {
-        const std::type_index key(typeid(S));
-        // One type's name is one string in practice; comparing where the names lie first
-        // spares a string compare for every other system passed on the way (systems are
-        // looked up many times a frame).
+        const std::type_info& key = typeid(S);
+        // One type has one type_info in practice; comparing addresses first spares a
+        // string compare for every other system passed on the way (systems are looked up
+        // many times a frame).
         for (const auto& [type, sys] : systems_) {
-            if (type.name() == key.name()) return static_cast<S*>(sys.get());
+            if (type == &key) return static_cast<S*>(sys.get());
         }
         for (const auto& [type, sys] : systems_) {
-            if (type == key) return static_cast<S*>(sys.get());
+            if (*type == key) return static_cast<S*>(sys.get());
         }
         return nullptr;
     }
@@ -106,7 +106,7 @@ class Scene {
         if (S* found = findSystem<S>()) return *found;
         auto owned = std::make_unique<S>(*this);
         S& ref = *owned;
-        systems_.emplace_back(typeid(S), std::move(owned));
+        systems_.emplace_back(&typeid(S), std::move(owned));
         preUpdatingSystems_.push_back(&ref);
         updatingSystems_.push_back(&ref);
         lateUpdatingSystems_.push_back(&ref);
@@ -182,7 +182,7 @@ class Scene {
     // Some component may have stopped needing a pass list: it started, showed it has no
     // Update or LateUpdate of its own, was switched off or destroyed.
     bool ticksStale_ = false;
-    std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
+    std::vector<std::pair<const std::type_info*, std::unique_ptr<SceneSystem>>> systems_;
     // The systems, in creation order, whose PreUpdate, Update or LateUpdate may do something.
     std::vector<SceneSystem*> preUpdatingSystems_;
     std::vector<SceneSystem*> updatingSystems_;
