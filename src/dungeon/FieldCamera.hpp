@@ -1,6 +1,12 @@
 #pragma once
 
+#include "engine/math/Vec.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/Ref.hpp"
+
+namespace engine {
+class Camera;
+}
 
 namespace delve {
 
@@ -24,6 +30,25 @@ class FieldCamera : public engine::Component {
     void Awake() override { Fit(); }
     // The window may change shape at any frame.
     void LateUpdate() override { Fit(); }
+
+  private:
+    // What the last fit read and wrote: while all of it still holds, fitting again would
+    // write the same view and height.
+    struct Fitted {
+        engine::Vec2 screen;
+        float baseSize = 0.0f;
+        float minWidth = 0.0f;
+        float groundLine = 0.0f;
+        float size = 0.0f;
+        float height = 0.0f;
+    };
+
+    // Whether the camera still shows what the last fit gave it for these settings.
+    [[nodiscard]] bool stillFitted(const engine::Camera& cam, engine::Vec2 screen) const;
+
+    engine::Ref<engine::Camera> camera_;
+    Fitted fitted_;
+    bool hasFit_ = false;
 };
 
 }  // namespace delve

@@ -52,12 +52,14 @@ Verdict polygons(const b2PolygonShape& a, const b2Transform& xfA, const b2Polygo
 }
 
 // The distance from point `p` to the convex polygon `a`, both in `a`'s frame; 0 inside.
+// The nearest point lies on an edge that `p` stands in front of.
 float distanceTo(const b2PolygonShape& a, b2Vec2 p) {
     bool inside = true;
     float nearest = b2_maxFloat;
     for (int i = 0; i < a.m_count; ++i) {
         const b2Vec2 v = a.m_vertices[i];
-        if (b2Dot(a.m_normals[i], p - v) > 0.0f) inside = false;
+        if (b2Dot(a.m_normals[i], p - v) <= 0.0f) continue;
+        inside = false;
         const b2Vec2 edge = a.m_vertices[i + 1 < a.m_count ? i + 1 : 0] - v;
         const float along = std::clamp(b2Dot(p - v, edge) / b2Dot(edge, edge), 0.0f, 1.0f);
         nearest = std::min(nearest, b2DistanceSquared(p, v + along * edge));
