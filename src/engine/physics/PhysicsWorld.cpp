@@ -76,14 +76,17 @@ void PhysicsWorld::Impl::setEnabled(b2Body& body, bool on) {
     if (body.IsEnabled() == on) return;
     body.SetEnabled(on);
     noteBodiesChanged();
+    // The world's order is newest first, so `live` is sorted by falling serial and the body's
+    // place in it, whether it leaves or joins, is found by halving.
+    BodyLink& link = *linkOf(body);
+    const std::uint64_t serial = link.serial;
+    const auto at = std::partition_point(
+        live.begin(), live.end(), [serial](b2Body* b) { return linkOf(*b)->serial > serial; });
     if (!on) {
-        std::erase(live, &body);
+        live.erase(at);
         return;
     }
-    listMoved(*linkOf(body));
-    const std::uint64_t serial = linkOf(body)->serial;
-    const auto at = std::find_if(live.begin(), live.end(),
-                                 [serial](b2Body* b) { return linkOf(*b)->serial < serial; });
+    listMoved(link);
     live.insert(at, &body);
 }
 

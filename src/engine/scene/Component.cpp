@@ -27,13 +27,14 @@ void Component::setEnabled(bool on) {
 
 void Component::refreshActivation() {
     if (isDestroyed() || !scene_->isLive()) return;
-    const bool running = owner_->activeInHierarchy();
+    bool running = owner_->activeInHierarchy();
     if (running && !awoken_) {
         awoken_ = true;
         Awake();
         if (isDestroyed()) return;
+        running = owner_->activeInHierarchy();
     }
-    const bool shouldEnable = owner_->activeInHierarchy() && enabled_;
+    const bool shouldEnable = running && enabled_;
     if (shouldEnable && !enableSent_) {
         enableSent_ = true;
         scene_->join(*this);

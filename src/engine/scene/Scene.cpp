@@ -131,15 +131,16 @@ void Scene::forEachRunningComponent(TickList& list, Fn&& fn) {
 }
 
 template <auto Hook, auto Has>
-void Scene::runSystems(std::vector<SceneSystem*>& list) {
+void Scene::runSystems(SystemList& list) {
     // Index loop: a hook may make a system, which then runs in this pass too.
-    bool idle = false;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        SceneSystem& sys = *list[i];
-        (sys.*Hook)();
-        idle = idle || !(sys.*Has);
-    }
-    if (idle) std::erase_if(list, [](const SceneSystem* sys) { return !(sys->*Has); });
+    std::vector<SceneSystem*>& items = list.items;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        (items[i]->*Hook)();
+    if (list.proven == items.size()) return;
+    const auto fresh = items.begin() + static_cast<std::ptrdiff_t>(list.proven);
+    items.erase(std::remove_if(fresh, items.end(), [](const SceneSystem* s) { return !(s->*Has); }),
+                items.end());
+    list.proven = items.size();
 }
 
 void Scene::RunFrame() {

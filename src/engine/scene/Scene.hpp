@@ -107,9 +107,9 @@ class Scene {
         auto owned = std::make_unique<S>(*this);
         S& ref = *owned;
         systems_.emplace_back(&typeid(S), std::move(owned));
-        preUpdatingSystems_.push_back(&ref);
-        updatingSystems_.push_back(&ref);
-        lateUpdatingSystems_.push_back(&ref);
+        preUpdatingSystems_.items.push_back(&ref);
+        updatingSystems_.items.push_back(&ref);
+        lateUpdatingSystems_.items.push_back(&ref);
         return ref;
     }
 
@@ -155,9 +155,16 @@ class Scene {
     void noteAdded(Component& component);
     template <class Fn>
     void forEachRunningComponent(TickList& list, Fn&& fn);
+    // The systems, in creation order, whose hook may do something; the first `proven` did
+    // something the first time, so they always will.
+    struct SystemList {
+        std::vector<SceneSystem*> items;
+        std::size_t proven = 0;
+    };
+
     // Calls one hook of each system that has it, dropping those that showed they have not.
     template <auto Hook, auto Has>
-    static void runSystems(std::vector<SceneSystem*>& list);
+    static void runSystems(SystemList& list);
     void flushDestroyed();
     // Drops from the pass lists the components that no longer need them.
     void pruneTickLists();
@@ -183,10 +190,10 @@ class Scene {
     // Update or LateUpdate of its own, was switched off or destroyed.
     bool ticksStale_ = false;
     std::vector<std::pair<const std::type_info*, std::unique_ptr<SceneSystem>>> systems_;
-    // The systems, in creation order, whose PreUpdate, Update or LateUpdate may do something.
-    std::vector<SceneSystem*> preUpdatingSystems_;
-    std::vector<SceneSystem*> updatingSystems_;
-    std::vector<SceneSystem*> lateUpdatingSystems_;
+    // The systems whose PreUpdate, Update or LateUpdate may do something.
+    SystemList preUpdatingSystems_;
+    SystemList updatingSystems_;
+    SystemList lateUpdatingSystems_;
     bool pendingFree_ = false;
 };
 

@@ -118,19 +118,13 @@ void FrameRenderer::Draw(engine::Scene* scene, SDL_Rect area) {
         return c.color.a < 255 && FillsAll(c, local);
     });
     if (veil != cmds.rend() && painter_.keepsPixels()) {
-        paintVeiled(static_cast<std::size_t>(cmds.rend() - veil) - 1, local, !whole);
+        paintVeiled(static_cast<std::size_t>(cmds.rend() - veil) - 1, local,
+                    !whole && !veiledLast_);
+        veiledLast_ = true;
     } else {
-        // Over the ground fill, a veil at full strength hides what is kept under it, which is
-        // kept on for when it thins again: the next floor then paints only what it changes.
-        const bool hidden = cmds.size() > 1 &&
-                            std::any_of(cmds.begin() + 1, cmds.end(), [&local](const DrawCmd& c) {
-                                return c.color.a == 255 && FillsAll(c, local);
-                            });
-        if (!hidden) {
-            under_.reset();
-            veiledUnder_.reset();
-            lastUnder_.clear();
-        }
+        // The picture kept under the veil stays, with the calls it was painted from: the fade
+        // in after a floor change then paints only where the next floor differs.
+        veiledLast_ = false;
         painter_.Paint(cmds, dirty_);
     }
     drawn_.clear();
@@ -146,7 +140,7 @@ void FrameRenderer::Draw(engine::Scene* scene, SDL_Rect area) {
     painter_.EndFrame();
 }
 
-void FrameRenderer::paintVeiled(std::size_t veil, SDL_Rect local, bool outputKept) {
+void FrameRenderer::paintVeiled(std::size_t veil, SDL_Rect local, bool fromOutput) {
     const std::vector<DrawCmd>& cmds = list_.commands();
     const auto hides = [this](const DrawCmd& cmd) { return painter_.Hides(cmd); };
     int w = 0;
@@ -154,7 +148,8 @@ void FrameRenderer::paintVeiled(std::size_t veil, SDL_Rect local, bool outputKep
     if (under_) SDL_QueryTexture(under_.get(), nullptr, nullptr, &w, &h);
     std::vector<SDL_Rect> changed;
     underNow_.assign(cmds.begin(), cmds.begin() + static_cast<std::ptrdiff_t>(veil));
-    if (!under_ || w != local.w || h != local.h) {
+    const bool fresh = !under_ || w != local.w || h != local.h;
+    if (fresh) {
         under_.reset(SDL_CreateTexture(&renderer_, pixelFormat_, SDL_TEXTUREACCESS_TARGET, local.w,
                                        local.h));
         if (!under_) {
@@ -164,14 +159,22 @@ void FrameRenderer::paintVeiled(std::size_t veil, SDL_Rect local, bool outputKep
         // Copied over whatever is below, as the output itself holds those pixels.
         SDL_SetTextureBlendMode(under_.get(), SDL_BLENDMODE_NONE);
         veiledUnder_.reset();
-        // The output still shows the last frame, which had no veil: what lies under the veil
-        // differs from it only where the calls differ, so a fade's first frame copies that
-        // picture instead of painting every layer again.
+    }
+    // A fade's first frame: what lies under the veil differs from the picture the output
+    // shows only where the calls differ, so that picture is copied instead of painting
+    // every layer again. Where it differs all over (a fade in, after the veil hid
+    // everything), the kept picture is brought up to date instead.
+    bool copied = false;
+    if (fromOutput) {
         changed = DirtyRects(last_, underNow_, local, 8, hides);
         const bool all = changed.size() == 1 && SDL_RectEquals(changed.data(), &local) == SDL_TRUE;
-        if (!outputKept || all || !copyOutputUnder(local)) changed.assign(1, local);
-    } else {
-        changed = DirtyRects(lastUnder_, underNow_, local, 8, hides);
+        copied = !all && copyOutputUnder(local);
+    }
+    if (!copied) {
+        if (fresh)
+            changed.assign(1, local);
+        else
+            changed = DirtyRects(lastUnder_, underNow_, local, 8, hides);
     }
     if (!changed.empty()) {
         SDL_SetRenderTarget(&renderer_, under_.get());

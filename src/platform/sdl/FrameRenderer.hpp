@@ -59,8 +59,8 @@ class FrameRenderer {
     // Paints the frame where it changed when a see-through fill covers the whole area:
     // what lies under it is kept in a picture of its own, kept up to date where it changes,
     // so a fading fill costs a copy and the fill instead of redrawing every layer.
-    // `outputKept`: the output holds the last frame's picture.
-    void paintVeiled(std::size_t veil, SDL_Rect local, bool outputKept);
+    // `fromOutput`: the output shows the last frame, which had no veil.
+    void paintVeiled(std::size_t veil, SDL_Rect local, bool fromOutput);
     // The picture the veil is laid over, made when first needed.
     SDL_Texture* veiledCopy(SDL_Rect local);
     // Copies the game area of the output into the picture kept under the veil.
@@ -101,6 +101,8 @@ class FrameRenderer {
     std::vector<DrawCmd> lastUnder_;
     std::vector<DrawCmd> underNow_;
     std::vector<DrawCmd> veiled_;
+    // Whether the last frame was painted through a veil.
+    bool veiledLast_ = false;
     SDL_Rect lastArea_{0, 0, 0, 0};
     SDL_Point lastOutput_{0, 0};
     bool whole_ = true;
