@@ -127,7 +127,7 @@ class Scene {
     [[nodiscard]] std::uint64_t layoutChanges() const { return layoutChanges_; }
     void NoteLayoutChange() { ++layoutChanges_; }
     // The layout's current plan of what it reads. A transform watched under it counts its
-    // moves as layout changes (see Transform::WatchForLayout); a new plan ends every watch.
+    // moves as layout changes (see Transform::watchForLayout); a new plan ends every watch.
     [[nodiscard]] std::uint64_t layoutPlan() const { return layoutPlan_; }
     void NewLayoutPlan() { ++layoutPlan_; }
     // Counts changes to the tree's shape: an object re-parented, moved among its siblings or

@@ -56,7 +56,7 @@ void Transform::setLocalScale(Vec3 value) {
     noteMoved();
 }
 
-void Transform::WatchForLayout() {
+void Transform::watchForLayout() {
     layoutPlan_ = owner_.scene().layoutPlan();
 }
 

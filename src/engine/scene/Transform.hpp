@@ -40,7 +40,7 @@ class Transform {
     void noteMoved();
     // Counts every change of localPosition as a layout change of the scene until its
     // layout plans again: a layout group reads where its children stand.
-    void WatchForLayout();
+    void watchForLayout();
 
     // Lists `follower` on every change that may move this transform from now on, until
     // it is taken off again; its list must outlive that.

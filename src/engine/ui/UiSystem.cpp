@@ -231,7 +231,7 @@ void UiSystem::planLayoutReads() {
             // What a group reads of one of its children besides its picture: where it
             // stands, which its transform now reports as a layout change.
             for (GameObject* child : obj.children())
-                child->transform().WatchForLayout();
+                child->transform().watchForLayout();
         }
         for (const GameObject* child : obj.children())
             self(self, *child);

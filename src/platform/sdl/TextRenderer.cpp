@@ -21,6 +21,8 @@ namespace {
 constexpr long kKeepTextFrames = 120;
 // How often the layouts and textures no frame used for that long are looked for.
 constexpr long kTextSweepFrames = 32;
+// Measured words kept before they are all let go: enough for every screen's texts.
+constexpr std::size_t kKeptWidths = 4096;
 
 // The key of a layout, written into `k`.
 void Key(std::string& k, const std::string& text, const std::array<long, 6>& sizes, int alignment,
@@ -99,10 +101,17 @@ TextRenderer::Layout TextRenderer::layOut(const engine::Text& text, float width,
     const engine::MeasureText measure = [&](const engine::RichRun& run, std::string_view s) {
         const int pixels = pixelsOf(run);
         if (run.kind == engine::RichRun::Kind::sprite) return static_cast<float>(pixels);
+        if (s.empty()) return 0.0f;
+        widthKey_.assign(std::to_string(pixels));
+        widthKey_ += '\x1f';
+        widthKey_ += s;
+        if (const auto it = widths_.find(widthKey_); it != widths_.end()) return it->second;
         TTF_Font* font = fonts_.At(pixels);
         int w = 0;
         int h = 0;
-        if (font != nullptr && !s.empty()) TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
+        if (font != nullptr &&
+            TTF_SizeUTF8(font, widthKey_.c_str() + widthKey_.size() - s.size(), &w, &h) == 0)
+            widths_.emplace(widthKey_, static_cast<float>(w));
         return static_cast<float>(w);
     };
     engine::LineLayout options;
@@ -272,6 +281,7 @@ void TextRenderer::EndFrame() {
     const auto dropped = std::erase_if(
         layouts_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepTextFrames; });
     if (dropped > 0) recent_.clear();
+    if (widths_.size() > kKeptWidths) widths_.clear();
     for (auto it = rendered_.begin(); it != rendered_.end();) {
         if (frame_ - it->second.lastUsed > kKeepTextFrames) {
             if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);

@@ -104,6 +104,10 @@ class TextRenderer {
     std::unordered_map<std::string, Rendered> rendered_;
     // The key of the text being drawn, kept to spare an allocation per text per frame.
     std::string key_;
+    // The widths of words measured at a size, by size and word: measuring a word costs a
+    // shaping pass, and the font's glyphs are let go whenever another size is asked for.
+    std::unordered_map<std::string, float> widths_;
+    std::string widthKey_;
     // Last frame's texts in the order they were drawn, then this frame's so far.
     std::vector<Recent> recent_;
     std::size_t drawnTexts_ = 0;
