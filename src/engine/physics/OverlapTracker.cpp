@@ -143,22 +143,21 @@ bool OverlapTracker::overlaps(b2Fixture& f, b2Fixture& g) {
     const Collider2D& theirs = *colliderOf(g);
     const std::uint64_t key =
         (std::uint64_t{ColliderAccess::id(mine)} << 32U) | ColliderAccess::id(theirs);
-    const Tested probe{key,
-                       ColliderAccess::shapeStamp(mine),
-                       ColliderAccess::shapeStamp(theirs),
-                       f.GetBody()->GetTransform(),
-                       g.GetBody()->GetTransform(),
-                       false};
+    Tested& now = nextTested_.emplace_back();
+    now.key = key;
+    now.shapeStamp = ColliderAccess::shapeStamp(mine);
+    now.otherShapeStamp = ColliderAccess::shapeStamp(theirs);
+    now.pose = f.GetBody()->GetTransform();
+    now.otherPose = g.GetBody()->GetTransform();
     const auto seen = std::lower_bound(tested_.begin(), tested_.end(), key,
                                        [](const Tested& t, std::uint64_t k) { return t.key < k; });
-    Tested& now = nextTested_.emplace_back(probe);
-    if (seen != tested_.end() && seen->key == key && seen->shapeStamp == probe.shapeStamp &&
-        seen->otherShapeStamp == probe.otherShapeStamp && samePose(seen->pose, probe.pose) &&
-        samePose(seen->otherPose, probe.otherPose)) {
+    if (seen != tested_.end() && seen->key == key && seen->shapeStamp == now.shapeStamp &&
+        seen->otherShapeStamp == now.otherShapeStamp && samePose(seen->pose, now.pose) &&
+        samePose(seen->otherPose, now.otherPose)) {
         now.overlap = seen->overlap;
-        return now.overlap;
+    } else {
+        now.overlap = shapesOverlap(*f.GetShape(), now.pose, *g.GetShape(), now.otherPose);
     }
-    now.overlap = shapesOverlap(*f.GetShape(), probe.pose, *g.GetShape(), probe.otherPose);
     return now.overlap;
 }
 
