@@ -18,15 +18,7 @@ class SingletonComponent : public ComponentWithInit {
     // The registered manager of type T, or nullptr (with a " is nothing" error line).
     static T* Inst() {
         if (T* existing = _instance.get()) return existing;
-        engine::Scene* scene = engine::Registry::loadedScene();
-        T* found = scene != nullptr ? scene->FindObjectOfType<T>() : nullptr;
-        _instance = found;
-        if (found == nullptr) {
-            if (scene != nullptr) scene->engine().log().Error(TypeName<T>() + " is nothing");
-            return nullptr;
-        }
-        found->InitIfNeeded();
-        return found;
+        return findInstance();
     }
 
   protected:
@@ -38,6 +30,20 @@ class SingletonComponent : public ComponentWithInit {
     }
 
   private:
+    // The first use: finds, remembers and initialises the manager. Out of line, so the
+    // many lookups a frame inline only the check in Inst().
+    [[gnu::noinline]] static T* findInstance() {
+        engine::Scene* scene = engine::Registry::loadedScene();
+        T* found = scene != nullptr ? scene->FindObjectOfType<T>() : nullptr;
+        _instance = found;
+        if (found == nullptr) {
+            if (scene != nullptr) scene->engine().log().Error(TypeName<T>() + " is nothing");
+            return nullptr;
+        }
+        found->InitIfNeeded();
+        return found;
+    }
+
     static inline engine::Ref<T> _instance;
 };
 
