@@ -78,8 +78,12 @@ void EnemyCtrl::Update() {
 
 void EnemyCtrl::FindHero() {
     const engine::Vec2 pos = transform().position().xy();
-    if (physics_ == nullptr) physics_ = &scene().system<engine::PhysicsWorld>();
+    if (physics_ == nullptr) findPhysics();
     HeroIsFound = physics_->LinecastHits(pos - rayStart_, pos - rayEnd_, heroLayer);
+}
+
+void EnemyCtrl::findPhysics() {
+    physics_ = &scene().system<engine::PhysicsWorld>();
 }
 
 void EnemyCtrl::DoAttack() {

@@ -82,6 +82,8 @@ class EnemyCtrl : public engine::Component {
     engine::Vec2 rayEnd_{0.5f, -0.2f};
     // The scene's physics, found at the first watch: the watch runs every frame.
     engine::PhysicsWorld* physics_ = nullptr;
+    // Finds physics_; out of line, so the watch itself needs no registers for the search.
+    [[gnu::noinline, gnu::cold]] void findPhysics();
 };
 
 }  // namespace delve

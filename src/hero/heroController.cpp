@@ -52,13 +52,17 @@ void heroController::InitHeroController() {
 
 void heroController::FindEnemy() {
     const engine::Vec2 pos = transform().position().xy();
-    if (physics_ == nullptr) physics_ = &scene().system<engine::PhysicsWorld>();
+    if (physics_ == nullptr) findPhysics();
     attackFlg = physics_->LinecastHits(pos - rayStart_, pos - rayEnd_, enemyLayer);
     if (attackFlg) {
         AttackEnemy();
     } else if (!(stopTimer > 0.0f)) {
         DoWalk();
     }
+}
+
+void heroController::findPhysics() {
+    physics_ = &scene().system<engine::PhysicsWorld>();
 }
 
 void heroController::DoWalk() {

@@ -92,6 +92,8 @@ class heroController : public engine::Component {
     engine::Vec2 rayEnd_{-0.5f, -0.2f};
     // The scene's physics, found at the first look-ahead: it runs every frame he walks.
     engine::PhysicsWorld* physics_ = nullptr;
+    // Finds physics_; out of line, so the look-ahead itself needs no registers for the search.
+    [[gnu::noinline, gnu::cold]] void findPhysics();
 };
 
 }  // namespace delve

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
+
 #include "engine/platform/Log.hpp"
 
 namespace delve::sdl {
@@ -14,15 +16,23 @@ Textures::~Textures() {
 }
 
 SDL_Texture* Textures::Get(const std::filesystem::path& path) {
-    if (const auto it = loaded_.find(path.native()); it != loaded_.end()) return it->second;
-    SDL_Texture* texture = IMG_LoadTexture(&renderer_, path.string().c_str());
-    if (texture == nullptr) {
-        log_.Error("[SdlRenderer] cannot load " + path.string() + ": " + IMG_GetError());
-    } else {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // The object's address picks the slot; the name still has to match, as a path freed
+    // and another made in its place may take the same address.
+    const auto address = reinterpret_cast<std::uintptr_t>(&path);
+    Recent& recent = recent_[((address >> 4U) * 0x9E3779B97F4A7C15ULL) >> 56U];
+    if (recent.path == &path && recent.entry->first == path.native()) return recent.entry->second;
+    auto it = loaded_.find(path.native());
+    if (it == loaded_.end()) {
+        SDL_Texture* texture = IMG_LoadTexture(&renderer_, path.string().c_str());
+        if (texture == nullptr) {
+            log_.Error("[SdlRenderer] cannot load " + path.string() + ": " + IMG_GetError());
+        } else {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
+        it = loaded_.emplace(path.native(), texture).first;
     }
-    loaded_[path.native()] = texture;
-    return texture;
+    recent = {&path, &*it};
+    return it->second;
 }
 
 void Textures::ReportMissing(const std::string& spriteName) {

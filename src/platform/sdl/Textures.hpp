@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -29,11 +30,21 @@ class Textures {
     void ReportMissing(const std::string& spriteName);
 
   private:
+    using Loaded = std::unordered_map<std::string, SDL_Texture*>;
+    // A path object asked for lately and its entry. Copies of a sprite share one path
+    // object, so the same objects come back frame after frame: checking one against its
+    // entry's name reads less memory than hashing the name and walking a bucket.
+    struct Recent {
+        const std::filesystem::path* path = nullptr;
+        const Loaded::value_type* entry = nullptr;
+    };
+
     SDL_Renderer& renderer_;
     engine::Log& log_;
     // By the path's own string: every sprite of every frame looks its picture up here, and
     // comparing paths part by part was a tenth of the window's frame.
-    std::unordered_map<std::string, SDL_Texture*> loaded_;
+    Loaded loaded_;
+    std::array<Recent, 256> recent_{};
     std::set<std::string> reported_;
 };
 
