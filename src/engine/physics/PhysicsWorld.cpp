@@ -231,22 +231,28 @@ void PhysicsWorld::writeBack() {
         // A body only code moves stays where code put it, to the last bit.
         if (p == link.bodyPosition && angle == link.bodyAngle) continue;
         Transform& t = *link.transform;
+        // Its own move is written from the body, so the body need not be listed for it:
+        // held as listed, the transform passes it over.
+        const bool listed = link.listed;
+        link.listed = true;
         t.setPosition(Vec3(p.x, p.y, t.position().z));
         if (!link.rigidbody->freezeRotation_) {
             const Transform* parent = t.parent();
             t.setLocalRotation(toDegrees(angle) - (parent != nullptr ? parent->rotation() : 0.0f));
         }
+        link.listed = listed;
         const Transform::Pose& now = t.pose();
-        // The transform is listed as moved now, but only to where the body already is.
         link.syncedVersion = t.version();
         link.syncedPosition = now.position.xy();
         link.syncedRotation = now.rotation;
         link.bodyPosition = p;
         link.bodyAngle = angle;
     }
-    // The bodies written back are listed as moved, but only to where they already are; a
-    // sync would pass over them (and any change from now on lists them again, their poses
-    // being fresh). Bodies below them that moved with them stay listed.
+    // A body listed by the write-back of one above it and written back itself after is
+    // listed only to where it already is; a sync would pass over it (and any change from
+    // now on lists it again, its pose being fresh). Bodies below that moved with those
+    // above them stay listed.
+    if (impl_->moved.empty()) return;
     std::erase_if(impl_->moved, [](PoseFollower* f) {
         BodyLink& link = *static_cast<BodyLink*>(f);
         if (link.transform->version() != link.syncedVersion ||
