@@ -737,6 +737,26 @@ INSTANTIATE_TEST_SUITE_P(
                 [](GameObject& o) { o.GetComponent<engine::Rigidbody2D>()->setSimulated(true); }}),
     [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(PhysicsTest, BodySwitchedOffAndOnWithinAFrameMeetsWhatItOverlapsAgain) {
+    // Whichever of its rigidbody and collider the object switches off first.
+    for (const bool colliderFirst : {true, false}) {
+        SCOPED_TRACE(colliderFirst);
+        GameObject& sensor = box("sensor", {0.0f, 0.0f}, {4.0f, 4.0f}, true);
+        GameObject& crate = scene().CreateObject("crate");
+        if (colliderFirst) crate.AddComponent<BoxCollider2D>(Vec2{1.0f, 1.0f});
+        crate.AddComponent<engine::Rigidbody2D>(RigidbodyType2D::Kinematic);
+        if (!colliderFirst) crate.AddComponent<BoxCollider2D>(Vec2{1.0f, 1.0f});
+        step();
+        crate.SetActive(false);
+        crate.SetActive(true);
+        step();
+        EXPECT_EQ(rec(sensor).triggers, (Names{"crate", "crate"}));
+        scene().Destroy(sensor);
+        scene().Destroy(crate);
+        step();
+    }
+}
+
 TEST_F(PhysicsTest, TriggersReportInTheWorldsOrderHoweverOftenBodiesWentOffAndOn) {
     GameObject& target = box("target", {0.0f, 0.0f});
     box("a", {0.0f, 0.0f}, {1.0f, 1.0f}, true);
