@@ -65,6 +65,44 @@ TEST_F(SceneTest, DeactivatingParentDisablesChildrenAndWakesLateObjectsOnce) {
     EXPECT_EQ(j, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"}));
 }
 
+// Going inactive, destroys another object.
+class Killer : public engine::Component {
+  public:
+    explicit Killer(GameObject& victim) : victim_(victim) {}
+
+  protected:
+    void OnDisable() override { scene().Destroy(victim_); }
+
+  private:
+    GameObject& victim_;
+};
+
+TEST_F(SceneTest, SwitchingAParentReachesEveryChildLeftAndSkipsOnesItsHooksDestroy) {
+    // Few children and many take different ways through the walk.
+    for (const int count : {3, 9, 12}) {
+        SCOPED_TRACE(count);
+        j.clear();
+        GameObject& parent = scene().CreateObject("parent");
+        std::vector<GameObject*> kids;
+        for (int i = 0; i < count; ++i) {
+            kids.push_back(&scene().CreateObject("kid", &parent));
+            kids.back()->AddComponent<Probe>(journal, std::to_string(i));
+        }
+        kids.front()->AddComponent<Killer>(*kids.back());
+        const std::string last = std::to_string(count - 1);
+        std::vector<std::string> expected{"0.OnDisable", last + ".OnDisable", last + ".OnDestroy"};
+        for (int i = 1; i < count - 1; ++i)
+            expected.push_back(std::to_string(i) + ".OnDisable");
+        for (int i = 0; i < count - 1; ++i)
+            expected.push_back(std::to_string(i) + ".OnEnable");
+        j.clear();
+        parent.SetActive(false);
+        parent.SetActive(true);
+        EXPECT_EQ(j, expected);
+        scene().Destroy(parent);
+    }
+}
+
 TEST_F(SceneTest, DestroyedTargetsReadAsAbsentAndAreFreedAfterTheFrame) {
     GameObject& obj = scene().CreateObject("a");
     GameObject& child = scene().CreateObject("b", &obj);

@@ -62,7 +62,9 @@ void Collider2D::OnDisable() {
         return;
     }
     // The object went inactive (a pooled object going back, say): the shape stays on
-    // its body, which leaves the world until the object is back.
+    // its body, which leaves the world until the object is back. A rigidbody that took
+    // its body out first has already taken this shape out with it.
+    if (ownBody_ == nullptr && fixture_ != nullptr && !fixture_->GetBody()->IsEnabled()) return;
     leaveWorld();
     if (ownBody_ != nullptr) world_->impl().setEnabled(*ownBody_, false);
 }

@@ -37,7 +37,8 @@ void Component::refreshActivation() {
     const bool shouldEnable = running && enabled_;
     if (shouldEnable && !enableSent_) {
         enableSent_ = true;
-        scene_->join(*this);
+        // Most pooled components have started and run no frame hook: no pass list wants them.
+        if (!started_ || updates_ || lateUpdates_) scene_->join(*this);
         OnEnable();
     } else if (!shouldEnable && enableSent_) {
         enableSent_ = false;

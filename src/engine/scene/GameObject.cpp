@@ -1,6 +1,8 @@
 #include "engine/scene/GameObject.hpp"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/scene/Scene.hpp"
 
@@ -54,10 +56,24 @@ void GameObject::propagateActivation() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count && !isDestroyed(); ++i)
         components_[i]->refreshActivation();
-    const std::vector<GameObject*> kids = children_;
-    for (GameObject* child : kids) {
-        if (!child->isDestroyed()) child->propagateActivation();
+    if (children_.empty()) return;
+    const auto walk = [](std::span<GameObject* const> kids) {
+        for (GameObject* child : kids) {
+            if (!child->isDestroyed()) child->propagateActivation();
+        }
+    };
+    // Pooled objects switch on and off all the time and carry a few children at most: their
+    // snapshot stays off the heap.
+    constexpr std::size_t kInlineKids = 8;
+    if (children_.size() <= kInlineKids) {
+        std::array<GameObject*, kInlineKids> kids{};
+        const std::size_t n = children_.size();
+        std::copy_n(children_.begin(), n, kids.begin());
+        walk(std::span(kids.data(), n));
+        return;
     }
+    const std::vector<GameObject*> kids = children_;
+    walk(kids);
 }
 
 void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
