@@ -488,6 +488,45 @@ TEST_F(PhysicsTest, ShapeThatGrowsIntoAStillTriggerIsReported) {
     }
 }
 
+// The same with a box moved, by the step or by code, from just inside the margin Box2D keeps
+// around it to across the trigger's edge: only its tight bounds tell it was apart before.
+TEST_F(PhysicsTest, ShapeMovedFromNearIntoAStillTriggerIsReported) {
+    const std::vector<std::pair<const char*, void (*)(GameObject&)>> moves = {
+        {"dynamic",
+         [](GameObject& o) {
+             auto& rb = o.AddComponent<engine::Rigidbody2D>(RigidbodyType2D::Dynamic);
+             rb.setGravityScale(0.0f);
+             rb.setVelocity({-6.0f, 0.0f});
+         }},
+        {"kinematic",
+         [](GameObject& o) {
+             o.AddComponent<engine::Rigidbody2D>(RigidbodyType2D::Kinematic)
+                 .setVelocity({-6.0f, 0.0f});
+         }},
+        {"moved",
+         [](GameObject& o) {
+             o.AddComponent<engine::Rigidbody2D>(RigidbodyType2D::Kinematic)
+                 .MovePosition(o.transform().position().xy() - Vec2{0.3f, 0.0f});
+         }},
+        {"placed",
+         [](GameObject& o) {
+             o.transform().setLocalPosition(o.transform().localPosition() - Vec3(0.3f, 0.0f));
+         }},
+    };
+    float y = 0.0f;
+    for (const auto& [what, move] : moves) {
+        SCOPED_TRACE(what);
+        GameObject& zone = box("zone", {0.0f, y}, {1.0f, 1.0f}, true);
+        GameObject& block = box("block", {1.05f, y}, {1.0f, 1.0f});
+        step(3);
+        EXPECT_TRUE(rec(zone).triggers.empty());
+        move(block);
+        step();
+        EXPECT_EQ(rec(zone).triggers, Names{"block"});
+        y += 10.0f;
+    }
+}
+
 // Where shapes all but touch: a box's skin is 0.01 thick and a circle is all skin, and
 // shapes meet when their skins do. Gaps a little either side of that, faces and corners.
 TEST_F(PhysicsTest, ShapesMeetWhenTheirSkinsTouch) {

@@ -39,6 +39,10 @@ bool meet(const b2AABB& a, const b2AABB& b) {
            b.lowerBound.y <= a.upperBound.y && a.lowerBound.y <= b.upperBound.y;
 }
 
+// Shapes this far apart by their bounds are apart by far more than Box2D's touching distance
+// and the float rounding of their bounds at the field's coordinates.
+constexpr float kBoundsSlack = 1e-2f;
+
 // Whether the tracker (rather than Box2D) reports this pair, and as which kind.
 enum class Handled { No, Trigger, Collision };
 
@@ -104,9 +108,15 @@ void OverlapTracker::scan(b2World& world, Scanned& s, const LayerMatrix& layers,
         s.boxed = true;
     }
     const b2AABB& box = s.box;
+    b2AABB near = box;
+    near.lowerBound -= b2Vec2(kBoundsSlack, kBoundsSlack);
+    near.upperBound += b2Vec2(kBoundsSlack, kBoundsSlack);
     const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
     fresh_.clear();
     for (const b2FixtureProxy* proxy : proxies_) {
+        // Box2D refreshes these bounds on every move (the step's and SetTransform, which a
+        // reshape goes through too), so they always cover the shape where it stands now.
+        if (!meet(proxy->aabb, near)) continue;
         if (!meet(broadPhase.GetFatAABB(proxy->proxyId), box)) continue;
         b2Fixture& g = *proxy->fixture;
         if (g.GetBody() == body) continue;
