@@ -346,6 +346,10 @@ TEST_F(SceneTest, CachedActivityAndPosesFollowEveryChange) {
     child.SetParent(&off);
     EXPECT_FALSE(grandchild.activeInHierarchy());
     EXPECT_FLOAT_EQ(grandchild.transform().position().x, 0);
+    child.SetActive(false);
+    child.SetActive(true);
+    EXPECT_FALSE(child.activeInHierarchy()) << "switched on under an inactive parent";
+    EXPECT_FALSE(grandchild.activeInHierarchy());
     off.SetActive(true);
     EXPECT_TRUE(grandchild.activeInHierarchy());
     scene().Destroy(off);

@@ -46,6 +46,8 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || isDestroyed()) return;
     activeSelf_ = active;
     invalidateActive();
+    // Every hook of the walk below asks; the parent's answer stands, so work it out here.
+    static_cast<void>(findActive());
     NoteLayoutChange();
     transform_.noteMoved();
     propagateActivation();
