@@ -134,10 +134,13 @@ void PhysicsWorld::SyncTransforms() {
     std::vector<PoseFollower*>& moved = impl_->moved;
     if (moved.empty()) return;
     // In the world's order (newest first), as a pass over every body would go, so Box2D
-    // sees the moves in the same order.
-    std::sort(moved.begin(), moved.end(), [](const PoseFollower* a, const PoseFollower* b) {
-        return static_cast<const BodyLink*>(a)->serial > static_cast<const BodyLink*>(b)->serial;
-    });
+    // sees the moves in the same order. Most syncs find one body, which needs no sorting.
+    if (moved.size() > 1) {
+        std::sort(moved.begin(), moved.end(), [](const PoseFollower* a, const PoseFollower* b) {
+            return static_cast<const BodyLink*>(a)->serial >
+                   static_cast<const BodyLink*>(b)->serial;
+        });
+    }
     for (PoseFollower* f : moved) {
         b2Body* body = static_cast<BodyLink*>(f)->body;
         if (body->IsEnabled()) syncBody(*body);
