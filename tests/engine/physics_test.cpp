@@ -39,6 +39,8 @@ class Recorder : public engine::Component {
     }
 };
 
+using Names = std::vector<std::string>;
+
 class PhysicsTest : public delve::testing::EngineFixture {
   protected:
     engine::PhysicsWorld& world() { return scene().system<engine::PhysicsWorld>(); }
@@ -54,10 +56,27 @@ class PhysicsTest : public delve::testing::EngineFixture {
         return obj;
     }
     static Recorder& rec(GameObject& obj) { return *obj.GetComponent<Recorder>(); }
+
+    // A change to a box standing just beside a still trigger.
+    using BlockChange = std::pair<const char*, void (*)(GameObject&)>;
+    // Each change, made to a box 0.05 beside a still trigger that has not heard it, must
+    // have the trigger hear the box on the next step; each change gets its own pair.
+    void ExpectStillTriggerHearsBlockAfter(const std::vector<BlockChange>& changes) {
+        float y = 0.0f;
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(what);
+            GameObject& zone = box("zone", {0.0f, y}, {1.0f, 1.0f}, true);
+            GameObject& block = box("block", {1.05f, y}, {1.0f, 1.0f});
+            step(3);
+            EXPECT_TRUE(rec(zone).triggers.empty());
+            change(block);
+            step();
+            EXPECT_EQ(rec(zone).triggers, Names{"block"});
+            y += 10.0f;
+        }
+    }
     static float y(GameObject& obj) { return obj.transform().position().y; }
 };
-
-using Names = std::vector<std::string>;
 
 TEST_F(PhysicsTest, SolidFallOntoGroundIsOneCollisionForBothAndTheTransformFollows) {
     GameObject& ground = box("ground", {0.0f, 0.0f}, {10.0f, 1.0f});
@@ -460,7 +479,7 @@ TEST_F(PhysicsTest, LinecastHitsFindsShapesWhereTheirLastChangeLeftThem) {
 // A trigger and a box that both stand still, apart until the box's shape grows into the
 // trigger: the overlap found apart before must not be taken for the new shape's.
 TEST_F(PhysicsTest, ShapeThatGrowsIntoAStillTriggerIsReported) {
-    const std::vector<std::pair<const char*, void (*)(GameObject&)>> growths = {
+    const std::vector<BlockChange> growths = {
         {"size",
          [](GameObject& o) {
              o.GetComponent<BoxCollider2D>()->setSize({1.6f, 1.0f});
@@ -474,24 +493,13 @@ TEST_F(PhysicsTest, ShapeThatGrowsIntoAStillTriggerIsReported) {
              o.transform().setLocalScale({1.6f, 1.0f, 1.0f});
          }},
     };
-    float y = 0.0f;
-    for (const auto& [what, grow] : growths) {
-        SCOPED_TRACE(what);
-        GameObject& zone = box("zone", {0.0f, y}, {1.0f, 1.0f}, true);
-        GameObject& block = box("block", {1.05f, y}, {1.0f, 1.0f});
-        step(3);
-        EXPECT_TRUE(rec(zone).triggers.empty());
-        grow(block);
-        step();
-        EXPECT_EQ(rec(zone).triggers, Names{"block"});
-        y += 10.0f;
-    }
+    ExpectStillTriggerHearsBlockAfter(growths);
 }
 
 // The same with a box moved, by the step or by code, from just inside the margin Box2D keeps
 // around it to across the trigger's edge: only its tight bounds tell it was apart before.
 TEST_F(PhysicsTest, ShapeMovedFromNearIntoAStillTriggerIsReported) {
-    const std::vector<std::pair<const char*, void (*)(GameObject&)>> moves = {
+    const std::vector<BlockChange> moves = {
         {"dynamic",
          [](GameObject& o) {
              auto& rb = o.AddComponent<engine::Rigidbody2D>(RigidbodyType2D::Dynamic);
@@ -513,18 +521,7 @@ TEST_F(PhysicsTest, ShapeMovedFromNearIntoAStillTriggerIsReported) {
              o.transform().setLocalPosition(o.transform().localPosition() - Vec3(0.3f, 0.0f));
          }},
     };
-    float y = 0.0f;
-    for (const auto& [what, move] : moves) {
-        SCOPED_TRACE(what);
-        GameObject& zone = box("zone", {0.0f, y}, {1.0f, 1.0f}, true);
-        GameObject& block = box("block", {1.05f, y}, {1.0f, 1.0f});
-        step(3);
-        EXPECT_TRUE(rec(zone).triggers.empty());
-        move(block);
-        step();
-        EXPECT_EQ(rec(zone).triggers, Names{"block"});
-        y += 10.0f;
-    }
+    ExpectStillTriggerHearsBlockAfter(moves);
 }
 
 // Where shapes all but touch: a box's skin is 0.01 thick and a circle is all skin, and
