@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <vector>
+
+#include "platform/OwnedSurface.hpp"
 
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+using delve::testing::MakeSurface;
+using delve::testing::OwnedSurface;
 
 // A picture where the source's alpha runs along x and its red along y, so every pair of
 // them appears, over an underlay whose levels run the other ways.
@@ -28,12 +30,9 @@ void FillPair(SDL_Surface& src, SDL_Surface& dst) {
 TEST(AlphaCopy, GivesThePixelsOfTheRenderersOwnCopyAtThatAlpha) {
     for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
         ASSERT_TRUE(delve::sdl::CanBlendAtAlpha(format));
-        const Surface src(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888),
-                          SDL_FreeSurface);
-        const Surface ours(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, format),
-                           SDL_FreeSurface);
-        const Surface theirs(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, format),
-                             SDL_FreeSurface);
+        const OwnedSurface src = MakeSurface(256, 256, SDL_PIXELFORMAT_ARGB8888);
+        const OwnedSurface ours = MakeSurface(256, 256, format);
+        const OwnedSurface theirs = MakeSurface(256, 256, format);
         ASSERT_TRUE(src && ours && theirs) << SDL_GetError();
         SDL_SetSurfaceBlendMode(src.get(), SDL_BLENDMODE_BLEND);
         for (int alpha = 0; alpha < 256; alpha += alpha < 4 || alpha > 250 ? 1 : 9) {

@@ -17,6 +17,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "platform/OwnedSurface.hpp"
 #include "platform/sdl/DrawList.hpp"
 #include "platform/sdl/FrameRenderer.hpp"
 #include "platform/sdl/GameHost.hpp"
@@ -29,8 +30,8 @@ using delve::sdl::DrawList;
 
 // A software renderer drawing into a picture of its own.
 struct Target {
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{
-        SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface};
+    delve::testing::OwnedSurface surface =
+        delve::testing::MakeSurface(540, 960, SDL_PIXELFORMAT_ARGB8888);
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{
         SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
 };
@@ -111,15 +112,12 @@ TEST(RetainedFrame, RedrawingOnlyWhatChangedPaintsWhatAWholeRedrawPaints) {
 // Opaque copies of our own are drawn without blending: in the screenshots' format that must
 // paint every byte as blending does, in the window's every colour byte.
 TEST(RetainedFrame, AnOpaqueCopyPaintsWhatItsBlendPaints) {
-    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-    const auto make = [](Uint32 format) {
-        return Surface(SDL_CreateRGBSurfaceWithFormat(0, 256, 64, 32, format), SDL_FreeSurface);
-    };
+    const auto make = [](Uint32 format) { return delve::testing::MakeSurface(256, 64, format); };
     for (const auto& [format, compared] : {std::pair{SDL_PIXELFORMAT_ARGB8888, 0xFFFFFFFFU},
                                            std::pair{SDL_PIXELFORMAT_RGB888, 0x00FFFFFFU}}) {
-        const Surface src = make(SDL_PIXELFORMAT_ARGB8888);
-        const Surface blended = make(format);
-        const Surface copied = make(format);
+        const delve::testing::OwnedSurface src = make(SDL_PIXELFORMAT_ARGB8888);
+        const delve::testing::OwnedSurface blended = make(format);
+        const delve::testing::OwnedSurface copied = make(format);
         ASSERT_TRUE(src && blended && copied) << SDL_GetError();
         auto* s = static_cast<Uint32*>(src->pixels);
         auto* b = static_cast<Uint32*>(blended->pixels);

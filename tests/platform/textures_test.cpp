@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/platform/Log.hpp"
+#include "platform/OwnedSurface.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
@@ -17,8 +18,8 @@ namespace fs = std::filesystem;
 
 // Writes a blank picture of `w` × `h` pixels to `path`.
 void WritePng(const fs::path& path, int w, int h) {
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> s(
-        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    const delve::testing::OwnedSurface s =
+        delve::testing::MakeSurface(w, h, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_TRUE(s) << SDL_GetError();
     ASSERT_EQ(IMG_SavePNG(s.get(), path.string().c_str()), 0) << IMG_GetError();
 }
@@ -33,8 +34,8 @@ TEST(Textures, APathMadeWhereAnotherWasGetsItsOwnPicture) {
     delve::testing::TempDir dir{"delve-textures"};
     WritePng(dir.path() / "two.png", 2, 2);
     WritePng(dir.path() / "five.png", 5, 5);
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> target(
-        SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    const delve::testing::OwnedSurface target =
+        delve::testing::MakeSurface(8, 8, SDL_PIXELFORMAT_ARGB8888);
     const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(
         SDL_CreateSoftwareRenderer(target.get()), SDL_DestroyRenderer);
     ASSERT_TRUE(renderer) << SDL_GetError();

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/OwnedSurface.hpp"
+
 namespace {
 
 // Every level of every channel appears: red runs along x, green along y, blue and
@@ -25,10 +27,9 @@ void FillLevels(SDL_Surface& s) {
 // Two 256 × 256 pictures of one format: ours for VeilPixels, theirs drawn on by the
 // software renderer with blending on, the way the window fills a see-through rectangle.
 struct VeilPair {
-    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
     explicit VeilPair(Uint32 format)
-        : ours(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, format), SDL_FreeSurface),
-          theirs(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, format), SDL_FreeSurface),
+        : ours(delve::testing::MakeSurface(256, 256, format)),
+          theirs(delve::testing::MakeSurface(256, 256, format)),
           renderer(theirs ? SDL_CreateSoftwareRenderer(theirs.get()) : nullptr,
                    SDL_DestroyRenderer) {
         if (renderer) SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
@@ -44,8 +45,8 @@ struct VeilPair {
                            static_cast<std::size_t>(ours->pitch) * 256) == 0;
     }
 
-    Surface ours;
-    Surface theirs;
+    delve::testing::OwnedSurface ours;
+    delve::testing::OwnedSurface theirs;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
 };
 
