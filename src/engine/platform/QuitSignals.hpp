@@ -3,6 +3,8 @@
 #include <csignal>
 #include <optional>
 
+#include "engine/platform/HeldSignals.hpp"
+
 namespace engine {
 
 // Turns SIGTERM and SIGINT into a question a frame loop asks, so that being told to stop
@@ -11,17 +13,11 @@ namespace engine {
 // every thread it starts; they are let through again when it goes.
 class QuitSignals {
   public:
-    QuitSignals();
-    QuitSignals(const QuitSignals&) = delete;
-    QuitSignals& operator=(const QuitSignals&) = delete;
-    ~QuitSignals();
-
     // The signal that arrived since the last call, if any; taking it clears it.
-    std::optional<int> Take();
+    std::optional<int> Take() { return held_.Take(); }
 
   private:
-    sigset_t held_{};
-    sigset_t previous_{};
+    HeldSignals held_{SIGTERM, SIGINT};
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "platform/sdl/FrameTally.hpp"
 
-#include <pthread.h>
-
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -18,25 +16,16 @@ constexpr long kLookEvery = 16;
 
 }  // namespace
 
-FrameTally::FrameTally() {
-    sigemptyset(&held_);
-    sigaddset(&held_, SIGUSR1);
-    pthread_sigmask(SIG_BLOCK, &held_, &previous_);
-}
-
 FrameTally::~FrameTally() {
-    const timespec now{0, 0};
     // A request still waiting would end the process once let through.
-    while (sigtimedwait(&held_, nullptr, &now) >= 0) {
+    while (requests_.Take()) {
     }
-    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }
 
 void FrameTally::Drawn(engine::Log& log) {
     ++frames_;
     if (frames_ % kLookEvery != 0) return;
-    const timespec now{0, 0};
-    if (sigtimedwait(&held_, nullptr, &now) < 0) return;
+    if (!requests_.Take()) return;
     timespec cpu{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
     const double seconds =

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <csignal>
 
+#include "engine/platform/HeldSignals.hpp"
+
 namespace engine {
 class Log;
 }
@@ -16,7 +18,7 @@ namespace delve::sdl {
 // process; it is let through again when the object goes.
 class FrameTally {
   public:
-    FrameTally();
+    FrameTally() = default;
     FrameTally(const FrameTally&) = delete;
     FrameTally& operator=(const FrameTally&) = delete;
     ~FrameTally();
@@ -27,8 +29,7 @@ class FrameTally {
     [[nodiscard]] long frames() const { return frames_; }
 
   private:
-    sigset_t held_{};
-    sigset_t previous_{};
+    engine::HeldSignals requests_{SIGUSR1};
     long frames_ = 0;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };

@@ -1,4 +1,4 @@
-#include "engine/platform/QuitSignals.hpp"
+#include "engine/platform/HeldSignals.hpp"
 
 #include <pthread.h>
 
@@ -6,18 +6,18 @@
 
 namespace engine {
 
-QuitSignals::QuitSignals() {
+HeldSignals::HeldSignals(std::initializer_list<int> signals) {
     sigemptyset(&held_);
-    sigaddset(&held_, SIGTERM);
-    sigaddset(&held_, SIGINT);
+    for (const int s : signals)
+        sigaddset(&held_, s);
     pthread_sigmask(SIG_BLOCK, &held_, &previous_);
 }
 
-QuitSignals::~QuitSignals() {
+HeldSignals::~HeldSignals() {
     pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }
 
-std::optional<int> QuitSignals::Take() {
+std::optional<int> HeldSignals::Take() {
     const timespec now{0, 0};
     const int signal = sigtimedwait(&held_, nullptr, &now);
     if (signal < 0) return std::nullopt;
